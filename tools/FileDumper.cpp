@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "app/AccountDoc.h"
 #include "app/AttrTable.h"
@@ -151,13 +152,16 @@ int DumpFile(const std::string& path, const std::string& kindGiven, std::ostream
         return 1;
     }
     const std::uint64_t length = file.GetLength();
+    // Nothing is printed unless the whole file reads.
+    std::ostringstream text;
     try {
         CArchive ar(&file, CArchive::load);
-        out << path << ": " << it->second.first << ", " << length << " bytes\n";
-        it->second.second(ar, out);
+        text << path << ": " << it->second.first << ", " << length << " bytes\n";
+        it->second.second(ar, text);
         const std::uint64_t rest = ar.BytesRemaining();
         if (rest > 0)
-            out << "after the image: " << rest << " bytes that readers ignore\n";
+            text << "after the image: " << rest << (rest == 1 ? " byte" : " bytes") << " that readers ignore\n";
+        out << text.str();
     } catch (const CException& e) {
         err << path << ": invalid " << it->second.first << ": " << e.GetErrorMessage().GetString() << "\n";
         return 1;
