@@ -6,9 +6,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
 
-// Help id of the component frames' messages, whose text is "caption|text".
-constexpr UINT HELP_ID_FRAME_MESSAGE = 74841;
-
 struct MessageBoxRequest {
     CString caption;
     CString text;

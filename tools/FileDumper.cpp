@@ -1,6 +1,9 @@
 #include "FileDumper.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -8,8 +11,13 @@
 #include "app/AccountDoc.h"
 #include "app/AttrTable.h"
 #include "app/AttrTables.h"
+#include "brainstormer/CareerCategory.h"
+#include "brainstormer/CareerTable.h"
+#include "brainstormer/CareerTexts.h"
 #include "platform/base/Archive.h"
+#include "platform/base/Cp1252.h"
 #include "platform/base/File.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
 
@@ -106,6 +114,159 @@ void DumpAccount(CArchive& ar, std::ostream& out)
             out << "  " << (i + 1) << ": " << Quoted(doc.m_strCategoryLines[i]) << "\n";
 }
 
+// Keeps the texts of the message boxes shown while it exists, instead of
+// showing them; the handler that was installed before comes back after.
+class MessageCapture : public IMessageBoxHandler {
+public:
+    MessageCapture() : m_previous(GetMessageBoxHandler()) { SetMessageBoxHandler(this); }
+    ~MessageCapture() override { SetMessageBoxHandler(m_previous); }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    int DoMessageBox(const char* text, UINT type, UINT) override
+    {
+        std::string message = text ? text : "";
+        for (std::size_t at; (at = message.find("\r\n")) != std::string::npos;)
+            message.replace(at, 2, "\n");
+        if (!m_text.empty())
+            m_text += "\n";
+        m_text += message;
+        return DefaultMessageBoxAnswer(type);
+    }
+    const std::string& Text() const { return m_text; }
+
+private:
+    IMessageBoxHandler* m_previous;
+    std::string m_text;
+};
+
+// Database texts are Windows-1252; the dump is UTF-8 like the terminal.
+std::string QuotedText(const char* text)
+{
+    return text ? Cp1252ToUtf8(Quoted(CString(text))) : "(none)";
+}
+
+std::string IdListText(const LONG* ids)
+{
+    std::string text;
+    for (int i = 0; i < CAREER_ID_SLOTS && ids[i] != ATTR_END; ++i)
+        text += (i ? ", " : "") + std::to_string(ids[i]) + " " + AttributeName(ids[i]);
+    return text.empty() ? "(none)" : text;
+}
+
+std::string LevelText(LONG level)
+{
+    return std::to_string(level) + " " + GetOutlookLevelName(level);
+}
+
+bool HasPersonalityData(const CareerRecord& r)
+{
+    // As the career matching sees it: an E percentage of 0 means none.
+    return r.stylePercent[0] != 0;
+}
+
+void DumpCareer(const CareerTable& table, int index, std::ostream& out)
+{
+    const CareerRecord& r = table.GetRecord(index);
+    out << "career " << index << ": " << QuotedText(table.GetTitle(index)) << "\n";
+    out << "  description: " << QuotedText(table.GetDescription(index)) << "\n";
+    out << "  crosswalk1: " << QuotedText(table.GetCrosswalk1(index)) << "\n";
+    out << "  crosswalk2: " << QuotedText(table.GetCrosswalk2(index)) << "\n";
+    out << "  oohPath: " << QuotedText(table.GetOohPath(index)) << "\n";
+    static const char kStyles[] = "EISNTFJP";
+    out << "  personality:";
+    if (std::all_of(std::begin(r.stylePercent), std::end(r.stylePercent), [](LONG p) { return p == 0; })) {
+        out << " (none)";
+    } else {
+        for (int s = 0; s < CAREER_STYLE_COUNT; ++s)
+            out << " " << kStyles[s] << "=" << r.stylePercent[s];
+    }
+    out << "\n";
+    std::string letters;
+    for (int i = 0; i < CAREER_ID_SLOTS && r.codeIds[i] != ATTR_END; ++i)
+        letters += AttributeName(r.codeIds[i]).substr(0, 1);
+    out << "  code: " << (letters.empty() ? "" : letters + " = ") << IdListText(r.codeIds) << "\n";
+    out << "  interests: " << IdListText(r.interestIds) << "\n";
+    out << "  activities: " << IdListText(r.activityIds) << "\n";
+    out << "  traits: " << IdListText(r.traitIds) << "\n";
+    out << "  contexts: " << IdListText(r.contextIds) << "\n";
+    out << "  category: " << r.category << " " << g_CareerCategories[r.category].name << "\n";
+    out << "  growth: " << LevelText(r.growthLevel) << "\n";
+    out << "  growthPercent: " << LevelText(r.growthPercentLevel) << "\n";
+    out << "  openings: " << LevelText(r.openingsLevel) << "\n";
+    out << "  earnings: " << LevelText(r.earningsLevel) << "\n";
+    out << "  unemployment: " << LevelText(r.unemploymentLevel) << "\n";
+    out << "  partTime: " << LevelText(r.partTimeLevel) << "\n";
+    out << "  education: " << r.education << " " << GetEducationLabel(r.education) << "\n";
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(r.selfEmployedPercent));
+    out << "  selfEmployed: " << number << "%\n";
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(r.score));
+    out << "  score: " << number << "\n";
+}
+
+// The career a --career argument names, or -1.
+int FindCareer(const CareerTable& table, const std::string& which)
+{
+    if (!which.empty() && which.find_first_not_of("0123456789") == std::string::npos) {
+        const unsigned long index = std::strtoul(which.c_str(), nullptr, 10);
+        return index < static_cast<unsigned long>(table.GetCount()) ? static_cast<int>(index) : -1;
+    }
+    const std::string title = Utf8ToCp1252(which);
+    for (int i = 0; i < table.GetCount(); ++i)
+        if (title == table.GetTitle(i))
+            return i;
+    for (int i = 0; i < table.GetCount(); ++i)
+        if (CString(table.GetTitle(i)).CompareNoCase(title.c_str()) == 0)
+            return i;
+    return -1;
+}
+
+int DumpCareerDb(const std::string& path, const std::vector<BYTE>& bytes, const DumpOptions& options, std::ostream& out,
+                 std::ostream& err)
+{
+    CareerTable table;
+    DWORD version = 0;
+    MessageCapture messages;
+    if (!table.LoadFromBytes(bytes.data(), bytes.size(), path.c_str(), &version)) {
+        err << path << ": invalid career database: " << messages.Text() << "\n";
+        return 1;
+    }
+    std::ostringstream text;
+    const std::size_t dataBytes = table.GetDataBlock().size();
+    const std::size_t recordBytes = table.GetRecordBlockSize();
+    text << path << ": career database, " << bytes.size() << " bytes\n";
+    text << "version: " << (version >> 16) << "." << (version & 0xFFFF) << "\n";
+    text << "data block N: " << dataBytes << " bytes; record block B: " << recordBytes << " bytes ("
+         << recordBytes / CAREER_RECORD_SIZE << " records with the end record); string pool: " << dataBytes - recordBytes
+         << " bytes\n";
+    int withPersonality = 0;
+    int perCategory[CAREER_CATEGORY_ROWS] = {};
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const CareerRecord& r = table.GetRecord(i);
+        withPersonality += HasPersonalityData(r) ? 1 : 0;
+        ++perCategory[r.category];
+    }
+    text << "careers: " << table.GetCount() << " (" << withPersonality << " with personality data, "
+         << table.GetCount() - withPersonality << " without)\n";
+    text << "careers per category:\n";
+    for (int c = 0; c < CAREER_CATEGORY_ROWS; ++c) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  %2d %s: %d\n", c, g_CareerCategories[c].name, perCategory[c]);
+        text << line;
+    }
+    if (!options.career.empty()) {
+        const int index = FindCareer(table, options.career);
+        if (index < 0) {
+            err << path << ": no career " << options.career << " (indexes 0.." << table.GetCount() - 1 << ", or a title)\n";
+            return 1;
+        }
+        DumpCareer(table, index, text);
+    }
+    out << text.str();
+    return 0;
+}
+
 using Dumper = std::function<void(CArchive&, std::ostream&)>;
 
 const std::map<std::string, std::pair<const char*, Dumper>>& Dumpers()
@@ -134,15 +295,23 @@ std::string KindFromFileName(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name == "user.act" || (name.size() > 4 && name.compare(name.size() - 4, 4, ".act") == 0))
         return "account";
+    if (name == "occ.db")
+        return "occdb";
     return "";
 }
 
-int DumpFile(const std::string& path, const std::string& kindGiven, std::ostream& out, std::ostream& err)
+int DumpFile(const std::string& path, const std::string& kindGiven, std::ostream& out, std::ostream& err,
+             const DumpOptions& options)
 {
     const std::string kind = kindGiven.empty() ? KindFromFileName(path) : kindGiven;
+    const bool careerDb = kind == "occdb";
     auto it = Dumpers().find(kind);
-    if (it == Dumpers().end()) {
+    if (!careerDb && it == Dumpers().end()) {
         err << path << ": unknown kind of file" << (kind.empty() ? "" : " '" + kind + "'") << "; give one with --type\n";
+        return 2;
+    }
+    if (!careerDb && !options.career.empty()) {
+        err << path << ": --career applies to career databases (occ.db) only\n";
         return 2;
     }
     CFile file;
@@ -152,6 +321,12 @@ int DumpFile(const std::string& path, const std::string& kindGiven, std::ostream
         return 1;
     }
     const std::uint64_t length = file.GetLength();
+    if (careerDb) {
+        std::vector<BYTE> bytes(static_cast<std::size_t>(length));
+        const UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        bytes.resize(got);
+        return DumpCareerDb(path, bytes, options, out, err);
+    }
     // Nothing is printed unless the whole file reads.
     std::ostringstream text;
     try {

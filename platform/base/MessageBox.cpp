@@ -4,6 +4,22 @@
 
 namespace {
 IMessageBoxHandler* g_handler = nullptr;
+
+std::function<CString()>& FrameNameProvider()
+{
+    static std::function<CString()> provider;
+    return provider;
+}
+}
+
+void SetActiveFrameNameProvider(std::function<CString()> provider) { FrameNameProvider() = std::move(provider); }
+
+int ActiveFrameMessageBox(const char* text, UINT type, const char* fallbackCaption)
+{
+    CString caption = FrameNameProvider() ? FrameNameProvider()() : CString();
+    if (caption.IsEmpty())
+        caption = fallbackCaption;
+    return AfxMessageBox(caption + "|" + text, type, HELP_ID_FRAME_MESSAGE);
 }
 
 void SetMessageBoxHandler(IMessageBoxHandler* handler) { g_handler = handler; }

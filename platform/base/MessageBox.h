@@ -4,6 +4,9 @@
 // application installs the handler that applies its rules and shows the box;
 // until then (and in tests without one) a box goes to stderr and is
 // answered with its default button.
+#include <functional>
+
+#include "String.h"
 #include "Types.h"
 
 constexpr UINT MB_OK = 0x0000;
@@ -49,6 +52,17 @@ void SetMessageBoxHandler(IMessageBoxHandler* handler);
 IMessageBoxHandler* GetMessageBoxHandler();
 
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+
+// Help id that marks a text of the form "caption|message": the component
+// frames' messages, captioned with the frame's name.
+constexpr UINT HELP_ID_FRAME_MESSAGE = 74841;
+
+// Which component frame is active, for messages of model code that the
+// active frame captions; the windowing layer installs the provider.
+void SetActiveFrameNameProvider(std::function<CString()> provider);
+// A message box captioned with the active frame's name (fallbackCaption
+// when no frame is known), through the program's message-box routine.
+int ActiveFrameMessageBox(const char* text, UINT type, const char* fallbackCaption);
 
 // The button a box of this type answers when nobody is there to press one.
 int DefaultMessageBoxAnswer(UINT type);

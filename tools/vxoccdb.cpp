@@ -1,0 +1,77 @@
+// vxoccdb: builds the career database occ.db from a career table.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "CareerTableReader.h"
+#include "brainstormer/CareerDbWriter.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: vxoccdb TABLE.tsv OUT/occ.db\n";
+
+// Writes beside the target and renames over it, so that a build stopped
+// half-way never leaves a damaged database behind.
+bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& reason)
+{
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            reason = "cannot create " + temporary;
+            return false;
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            reason = "cannot write " + temporary;
+            std::filesystem::remove(temporary);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        reason = "cannot replace " + path + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << kUsage
+                  << "Builds the career database (occ.db, version 2.0) from a career table.\n"
+                     "Exit status: 0 when the database was written, 1 when the table is refused\n"
+                     "(every fault goes to standard error as FILE:LINE: column NAME: reason) or\n"
+                     "the file cannot be written, 2 on wrong usage.\n\n"
+                  << CareerTableReader::ColumnHelp();
+        return 0;
+    }
+    if (argc != 3) {
+        std::cerr << kUsage << "(vxoccdb --help describes the table)\n";
+        return 2;
+    }
+    CareerTableReader reader;
+    if (!reader.ReadFile(argv[1])) {
+        for (const std::string& error : reader.GetErrors())
+            std::cerr << error << "\n";
+        std::cerr << "vxoccdb: " << argv[2] << " not written\n";
+        return 1;
+    }
+    std::string reason;
+    if (!WriteWhole(argv[2], WriteCareerDb(reader.GetCareers()), reason)) {
+        std::cerr << "vxoccdb: " << reason << "\n";
+        return 1;
+    }
+    std::cout << argv[2] << ": " << reader.GetCareers().size() << " careers\n";
+    return 0;
+}
