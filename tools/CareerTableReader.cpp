@@ -1,5 +1,6 @@
 #include "CareerTableReader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
 #include "app/AttrTables.h"
 #include "brainstormer/CareerCategory.h"
@@ -47,10 +47,6 @@ const char* const kColumnNames[COL_COUNT] = {
     "growth", "growthPercent", "openings", "earnings", "unemployment", "partTime",
     "education", "selfEmployed",
 };
-
-// The occupational personality code letters, in the order of the ids 91..96.
-constexpr char kRiasecLetters[] = "RIASEC";
-constexpr int kFirstTypeId = 91;
 
 // The attribute table of each id-list column and how messages call one of
 // its attributes.
@@ -281,12 +277,15 @@ public:
             if (ch == ' ')
                 continue;
             const char upper = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-            const char* at = std::char_traits<char>::find(kRiasecLetters, 6, upper);
-            if (!at) {
+            // A letter is the first letter of an occupational type's name.
+            int id = ATTR_END;
+            for (const AttrEntry* row = g_TypeTable; row->name; ++row)
+                if (row->name[0] == upper)
+                    id = row->id;
+            if (id == ATTR_END) {
                 Fail(COL_CODE, Quote(std::string_view(&ch, 1)) + " is not one of the letters R I A S E C");
                 return {};
             }
-            const int id = kFirstTypeId + static_cast<int>(at - kRiasecLetters);
             for (int seen : ids) {
                 if (seen == id) {
                     Fail(COL_CODE, std::string("the letter ") + upper + " repeats");

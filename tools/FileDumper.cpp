@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/AccountDoc.h"
 #include "app/AttrTable.h"
