@@ -99,58 +99,70 @@ BOOL CareerTable::Load(const char* path, DWORD* version)
     if (!path || !CFile::GetStatus(path, status))
         return Report(DbError::NotFound, path);
 
-    std::vector<BYTE> bytes;
     try {
         CFile file;
         // Exclusive: another instance must not be loading or replacing it.
         if (!file.Open(path, CFile::modeRead | CFile::shareExclusive))
             return Report(DbError::Open, path);
-        Allocate(bytes, static_cast<std::size_t>(file.GetLength()));
+        const std::size_t size = static_cast<std::size_t>(file.GetLength());
+        BYTE header[kHeaderBytes] = {};
+        const UINT headerBytes = file.Read(header, static_cast<UINT>(std::min<std::size_t>(size, kHeaderBytes)));
+        if (!BeginLoad(header, std::min<std::size_t>(size, headerBytes), size, path, version))
+            return FALSE;
+        // The data block is read straight into its place.
         std::size_t got = 0;
-        while (got < bytes.size()) {
-            const UINT chunk = static_cast<UINT>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
-            const UINT n = file.Read(bytes.data() + got, chunk);
+        while (got < m_data.size()) {
+            const UINT chunk = static_cast<UINT>(std::min<std::size_t>(m_data.size() - got, 1u << 30));
+            const UINT n = file.Read(m_data.data() + got, chunk);
             if (n == 0)
                 break;
             got += n;
         }
         file.Close();
-        if (got < bytes.size())
+        if (got < m_data.size()) {
+            Free();
             return Report(DbError::Read, path);
-    } catch (const std::bad_alloc&) {
-        return Report(DbError::Memory, path);
+        }
     } catch (const CFileException&) {
+        Free();
         return Report(DbError::Read, path);
     }
-    return LoadFromBytes(bytes.data(), bytes.size(), path, version);
+    return FinishLoad(path);
 }
 
 BOOL CareerTable::LoadFromBytes(const BYTE* bytes, std::size_t size, const char* path, DWORD* version)
 {
     Free();
+    if (!BeginLoad(bytes, std::min<std::size_t>(size, kHeaderBytes), size, path, version))
+        return FALSE;
+    std::memcpy(m_data.data(), bytes + kHeaderBytes, m_data.size());
+    return FinishLoad(path);
+}
+
+BOOL CareerTable::BeginLoad(const BYTE* header, std::size_t headerBytes, std::size_t size, const char* path,
+                            DWORD* version)
+{
     if (size == 0)
         return Report(DbError::Corrupted, path);
-    if (size < 4)
+    if (headerBytes < 4)
         return Report(DbError::Read, path);
 
-    const WORD major = ReadWord(bytes);
-    const WORD minor = ReadWord(bytes + 2);
+    const WORD major = ReadWord(header);
+    const WORD minor = ReadWord(header + 2);
     if (version)
         *version = static_cast<DWORD>(major) << 16 | minor;
     if (major != CAREER_DB_MAJOR_VERSION)
         return ReportVersion(major);
-    if (size < kHeaderBytes)
+    if (headerBytes < kHeaderBytes)
         return Report(DbError::Read, path);
 
-    const std::size_t dataBytes = ReadDword(bytes + 4);
-    const std::size_t recordBytes = ReadDword(bytes + 8);
+    const std::size_t dataBytes = ReadDword(header + 4);
+    const std::size_t recordBytes = ReadDword(header + 8);
     // Nothing is allocated for a data block the file does not hold.
     if (dataBytes > size - kHeaderBytes)
         return Report(DbError::Read, path);
-    // Whole records, an end record among them, and a string pool after
-    // them that ends its last string.
-    if (recordBytes % CAREER_RECORD_SIZE != 0 || recordBytes < CAREER_RECORD_SIZE || recordBytes >= dataBytes ||
-        bytes[kHeaderBytes + dataBytes - 1] != 0)
+    // Whole records, an end record among them, and a string pool after them.
+    if (recordBytes % CAREER_RECORD_SIZE != 0 || recordBytes < CAREER_RECORD_SIZE || recordBytes >= dataBytes)
         return Report(DbError::Corrupted, path);
 
     const std::size_t count = recordBytes / CAREER_RECORD_SIZE - 1;
@@ -161,11 +173,15 @@ BOOL CareerTable::LoadFromBytes(const BYTE* bytes, std::size_t size, const char*
         Free();
         return Report(DbError::Memory, path);
     }
-    std::memcpy(m_data.data(), bytes + kHeaderBytes, dataBytes);
     m_nRecordBytes = recordBytes;
     m_nCount = static_cast<int>(count);
+    return TRUE;
+}
 
-    if (!CheckRecords()) {
+BOOL CareerTable::FinishLoad(const char* path)
+{
+    // The pool must end its last string, and every record must be usable.
+    if (m_data.back() != 0 || !CheckRecords()) {
         Free();
         return Report(DbError::Corrupted, path);
     }

@@ -73,6 +73,10 @@ private:
     const char* Text(DWORD offset) const { return reinterpret_cast<const char*>(m_data.data() + m_nRecordBytes + offset); }
     const char* OptionalText(DWORD offset) const { return offset ? Text(offset) : nullptr; }
     BOOL CheckRecords() const;
+    // Loading in two steps around filling the data block: the header's
+    // checks and the allocations, then the checks of the block.
+    BOOL BeginLoad(const BYTE* header, std::size_t headerBytes, std::size_t size, const char* path, DWORD* version);
+    BOOL FinishLoad(const char* path);
 
     std::vector<BYTE> m_data;        // record block, then string pool (kept 4-byte aligned)
     std::size_t m_nRecordBytes = 0;  // B

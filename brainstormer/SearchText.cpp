@@ -105,6 +105,10 @@ bool CSearchText::Store(const char* begin, const char* end, int kind, bool wildc
         term.text[i] = Lower(begin[i]);
     term.text[length] = '\0';
     term.length = static_cast<int>(length);
+    const auto m = static_cast<unsigned char>(length > 0 ? length : 1);
+    std::memset(term.shift, m, sizeof term.shift);
+    for (std::ptrdiff_t i = 0; i + 1 < length; ++i)
+        term.shift[static_cast<unsigned char>(term.text[i])] = static_cast<unsigned char>(length - 1 - i);
     term.kind = kind;
     ++m_nCount;
     return true;
@@ -120,10 +124,24 @@ int CSearchText::Fail(const char* message)
 
 const char* CSearchText::FindFirst(std::string_view text, const SearchTerm& term)
 {
-    if (term.length == 0)
+    const auto m = static_cast<std::size_t>(term.length);
+    if (m == 0)
         return text.data();
-    return static_cast<const char*>(
-        ::memmem(text.data(), text.size(), term.text, static_cast<std::size_t>(term.length)));
+    if (text.size() < m)
+        return nullptr;
+    if (m == 1)
+        return static_cast<const char*>(std::memchr(text.data(), term.text[0], text.size()));
+    // The leftmost occurrence, as a plain scan would find it.
+    const char* p = text.data();
+    const char* last = text.data() + (text.size() - m);
+    const char lastChar = term.text[m - 1];
+    while (p <= last) {
+        const char c = p[m - 1];
+        if (c == lastChar && std::memcmp(p, term.text, m - 1) == 0)
+            return p;
+        p += term.shift[static_cast<unsigned char>(c)];
+    }
+    return nullptr;
 }
 
 std::string_view CSearchText::LowerCased(int which, const char* text) const

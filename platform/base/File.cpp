@@ -110,7 +110,11 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error)
         return fail(err == EWOULDBLOCK ? CFileException::sharingViolation : CFileException::CauseFromErrno(err), err);
     }
 
-    if (keepOld) {
+    m_nReadLength = 0;
+    if (!m_bWrite) {
+        if (::fstat(fd, &st) == 0)
+            m_nReadLength = static_cast<std::uint64_t>(st.st_size);
+    } else if (keepOld) {
         if (::fstat(fd, &st) == 0 && st.st_size > 0) {
             m_data.resize(static_cast<std::size_t>(st.st_size));
             std::size_t got = 0;
@@ -138,6 +142,22 @@ UINT CFile::Read(void* buffer, UINT count)
 {
     if (!IsOpen())
         throw CFileException(CFileException::invalidFile, EBADF, m_strPath);
+    if (!m_bWrite) {
+        BYTE* out = static_cast<BYTE*>(buffer);
+        UINT done = 0;
+        while (done < count) {
+            ssize_t r = ::pread(m_fd, out + done, count - done, static_cast<off_t>(m_pos));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                throw CFileException(CFileException::hardIO, errno, m_strPath);
+            if (r == 0)
+                break;
+            done += static_cast<UINT>(r);
+            m_pos += static_cast<std::uint64_t>(r);
+        }
+        return done;
+    }
     if (m_pos >= m_data.size())
         return 0;
     std::uint64_t n = std::min<std::uint64_t>(count, m_data.size() - m_pos);
@@ -166,7 +186,7 @@ std::uint64_t CFile::Seek(std::int64_t offset, UINT from)
     if (!IsOpen())
         throw CFileException(CFileException::invalidFile, EBADF, m_strPath);
     std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(m_pos)
-                                                            : static_cast<std::int64_t>(m_data.size());
+                                                            : static_cast<std::int64_t>(GetLength());
     std::int64_t target = base + offset;
     if (target < 0)
         throw CFileException(CFileException::badSeek, EINVAL, m_strPath);

@@ -1,6 +1,7 @@
 #pragma once
 // CFile: a file opened with the modes the program's saves and loads use.
 //
+// A file opened for reading only is read from disk as it is asked for.
 // Every file opened for writing is a safe replacement of the old one: the
 // old bytes are read at open (none with modeCreate unless modeNoTruncate),
 // this session's writes are applied to them at their offsets (seeks and
@@ -64,7 +65,7 @@ public:
     void SeekToBegin() { Seek(0, begin); }
     std::uint64_t SeekToEnd() { return Seek(0, end); }
     std::uint64_t GetPosition() const { return m_pos; }
-    std::uint64_t GetLength() const { return m_data.size(); }
+    std::uint64_t GetLength() const { return m_bWrite ? m_data.size() : m_nReadLength; }
     void SetLength(std::uint64_t length);
     void Flush() {}
 
@@ -93,7 +94,8 @@ private:
     bool m_bDirty = false;
     bool m_bCreatedEmpty = false;   // the open created the file, so Abort removes it
     int m_nUncaught = 0;
-    std::vector<BYTE> m_data;
+    std::vector<BYTE> m_data;        // a written file's new contents
+    std::uint64_t m_nReadLength = 0; // a file opened for reading is read from disk as asked
     std::uint64_t m_pos = 0;
     CString m_strPath;
 };

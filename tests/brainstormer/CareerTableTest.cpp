@@ -255,7 +255,7 @@ TEST_F(CareerTableTest, EachFailureOfLoadIsReportedWithItsMessage)
              TempDir::WriteAll(path, good);
              CareerTable::SetAllocationHookForTesting([](std::size_t) { return false; });
          },
-         kMemory, 0},
+         kMemory, 0x00020000},   // the header is read before the data block is allocated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
