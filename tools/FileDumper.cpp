@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ComponentDumpers.h"
 #include "app/AccountDoc.h"
 #include "app/AttrTable.h"
 #include "app/AttrTables.h"
@@ -283,6 +284,12 @@ const std::map<std::string, std::pair<const char*, Dumper>>& Dumpers()
              scores.Serialize(ar);
              DumpScoreArray(out, "score array", scores);
          }}},
+        {"userinfo", {"user database", DumpUserInfo}},
+        {"ptype", {"Personality Type data file", DumpPType}},
+        {"initptype", {"Personality Type demonstration file", DumpInitPType}},
+        {"plane", {"Plane Flight data file", DumpPlane}},
+        {"analyzer", {"Life Analyzer data file", DumpAnalyzer}},
+        {"initanalyzer", {"Life Analyzer demonstration file", DumpInitAnalyzer}},
     };
     return dumpers;
 }
@@ -297,6 +304,13 @@ std::string KindFromFileName(const std::string& path)
         return "account";
     if (name == "occ.db")
         return "occdb";
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"userinfo.dat", "userinfo"}, {"ptype.dat", "ptype"},       {"InitPType.dat", "initptype"},
+        {"plane.dat", "plane"},       {"analyzer.dat", "analyzer"}, {"InitAnalyzer.dat", "initanalyzer"},
+    };
+    for (const auto& [file, kind] : kNames)
+        if (name == file)
+            return kind;
     return "";
 }
 

@@ -1,0 +1,8 @@
+#include "ComponentDumpers.h"
+
+#include "platform/base/Archive.h"
+
+void DumpPlane(CArchive&, std::ostream&)
+{
+    throw CArchiveException(CArchiveException::genericException, "this kind of file cannot be printed yet");
+}
