@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/base/MessageBox.h"
 
 namespace {
@@ -105,10 +109,6 @@ bool CSearchText::Store(const char* begin, const char* end, int kind, bool wildc
         term.text[i] = Lower(begin[i]);
     term.text[length] = '\0';
     term.length = static_cast<int>(length);
-    const auto m = static_cast<unsigned char>(length > 0 ? length : 1);
-    std::memset(term.shift, m, sizeof term.shift);
-    for (std::ptrdiff_t i = 0; i + 1 < length; ++i)
-        term.shift[static_cast<unsigned char>(term.text[i])] = static_cast<unsigned char>(length - 1 - i);
     term.kind = kind;
     ++m_nCount;
     return true;
@@ -125,22 +125,37 @@ int CSearchText::Fail(const char* message)
 const char* CSearchText::FindFirst(std::string_view text, const SearchTerm& term)
 {
     const auto m = static_cast<std::size_t>(term.length);
+    const std::size_t n = text.size();
+    const char* t = text.data();
     if (m == 0)
-        return text.data();
-    if (text.size() < m)
+        return t;
+    if (n < m)
         return nullptr;
     if (m == 1)
-        return static_cast<const char*>(std::memchr(text.data(), term.text[0], text.size()));
-    // The leftmost occurrence, as a plain scan would find it.
-    const char* p = text.data();
-    const char* last = text.data() + (text.size() - m);
-    const char lastChar = term.text[m - 1];
-    while (p <= last) {
-        const char c = p[m - 1];
-        if (c == lastChar && std::memcmp(p, term.text, m - 1) == 0)
-            return p;
-        p += term.shift[static_cast<unsigned char>(c)];
+        return static_cast<const char*>(std::memchr(t, term.text[0], n));
+
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen positions at a time: a position is a candidate when the
+    // term's first and last characters both stand where they would; only
+    // candidates are compared in full, leftmost first.
+    const __m128i firsts = _mm_set1_epi8(term.text[0]);
+    const __m128i lasts = _mm_set1_epi8(term.text[m - 1]);
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        while (hits) {
+            const std::size_t pos = i + static_cast<std::size_t>(__builtin_ctz(hits));
+            if (std::memcmp(t + pos + 1, term.text + 1, m - 2) == 0)
+                return t + pos;
+            hits &= hits - 1;
+        }
     }
+#endif
+    for (; i + m <= n; ++i)
+        if (t[i] == term.text[0] && t[i + m - 1] == term.text[m - 1] && std::memcmp(t + i + 1, term.text + 1, m - 2) == 0)
+            return t + i;
     return nullptr;
 }
 

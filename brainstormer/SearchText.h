@@ -33,9 +33,6 @@ struct SearchTerm {
     int kind;
     bool leadingWildcard;
     bool trailingWildcard;
-    // How far the search may move on when the text's byte under the term's
-    // last character is b (a Horspool table, made when the term is stored).
-    unsigned char shift[256];
 };
 
 class CSearchText {

@@ -342,6 +342,26 @@ TEST_F(SearchTextMatchTest, TermsMatchWholeWordsUnlessWildcardsSayOtherwise)
     Check(cases, std::size(cases));
 }
 
+TEST_F(SearchTextMatchTest, TermsAreFoundWhereverTheyStandInLongTexts)
+{
+    // Texts long enough to be scanned many positions at a time, the term at
+    // every offset and near the end; the leftmost occurrence alone counts.
+    ASSERT_EQ(search.Parse("engineer"), 1);
+    for (std::size_t pos = 0; pos < 48; ++pos) {
+        SCOPED_TRACE(pos);
+        float score = 0;
+        const std::string filler(pos, 'x');
+        const std::string plain = filler + " Engineer " + std::string(40, 'y');
+        EXPECT_TRUE(search.Match(nullptr, plain.c_str(), nullptr, nullptr, false, true, false, &score));
+        const std::string atEnd = std::string(pos + 20, 'z') + " engineeR";
+        EXPECT_TRUE(search.Match(nullptr, atEnd.c_str(), nullptr, nullptr, false, true, false, &score));
+        const std::string longerFirst = filler + " engineers, then engineer " + std::string(30, 'y');
+        EXPECT_FALSE(search.Match(nullptr, longerFirst.c_str(), nullptr, nullptr, false, true, false, &score));
+        const std::string partial = filler + " enginee engineer";   // a near miss before the word
+        EXPECT_TRUE(search.Match(nullptr, partial.c_str(), nullptr, nullptr, false, true, false, &score));
+    }
+}
+
 TEST_F(SearchTextMatchTest, OnlyTheFirstOccurrenceInEachTextIsTested)
 {
     const MatchCase cases[] = {
