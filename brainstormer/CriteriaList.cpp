@@ -77,8 +77,9 @@ void CCriteriaList::Serialize(CArchive& ar)
     ar.ReadDword();
 }
 
-void CCodeCriteriaList::SetDefaults()
+void CCriteriaList::SetPlaneFlightDefaults()
 {
+    // The Plane Flight lists weigh the -1 group +1; only -2 is negative.
     m_nWeightPlus2 = 3;
     m_nWeightPlus1 = 2;
     m_nWeightMinus1 = 1;
@@ -88,13 +89,6 @@ void CCodeCriteriaList::SetDefaults()
     m_bRequireTop = FALSE;
 }
 
-void CInterestCriteriaList::SetDefaults()
-{
-    m_nWeightPlus2 = 3;
-    m_nWeightPlus1 = 2;
-    m_nWeightMinus1 = 1;
-    m_nWeightMinus2 = -1;
-    m_nMaxWeight = 3;
-    m_bEliminateBottom = FALSE;
-    m_bRequireTop = FALSE;
-}
+void CCodeCriteriaList::SetDefaults() { SetPlaneFlightDefaults(); }
+
+void CInterestCriteriaList::SetDefaults() { SetPlaneFlightDefaults(); }

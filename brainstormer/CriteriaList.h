@@ -46,6 +46,10 @@ public:
     BOOL m_bEliminateBottom = FALSE;
     BOOL m_bRequireTop = FALSE;
     int m_nMaxWeight = 2;
+
+protected:
+    // Defaults of the two lists that come from Plane Flight.
+    void SetPlaneFlightDefaults();
 };
 
 class CCodeCriteriaList : public CCriteriaList {
