@@ -4,35 +4,12 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/ObjectImage.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes StoreObject(CObject& obj)
-{
-    TempDir dir;
-    const std::string path = dir.File("image.bin");
-    CFile file;
-    EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
-    CArchive ar(&file, CArchive::store);
-    obj.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return TempDir::ReadAll(path);
-}
-
-void LoadObject(CObject& obj, const Bytes& bytes)
-{
-    TempDir dir;
-    const std::string path = dir.File("image.bin");
-    TempDir::WriteAll(path, bytes);
-    CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
-    CArchive ar(&file, CArchive::load);
-    obj.Serialize(ar);
-}
 
 struct Weights {
     int plus2, plus1, minus1, minus2;

@@ -9,6 +9,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/ObjectImage.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TempDir.h"
 
@@ -18,31 +19,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr float kUntouched = 12345.0f;
 
-Bytes StoreFilter(CCareerFilter& filter)
-{
-    TempDir dir;
-    const std::string path = dir.File("filter.bin");
-    CFile file;
-    EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
-    CArchive ar(&file, CArchive::store);
-    filter.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return TempDir::ReadAll(path);
-}
+Bytes StoreFilter(CCareerFilter& filter) { return StoreObject(filter); }
 
 // Loads filter from bytes; the image must be used up exactly.
-void LoadFilter(CCareerFilter& filter, const Bytes& bytes)
-{
-    TempDir dir;
-    const std::string path = dir.File("filter.bin");
-    TempDir::WriteAll(path, bytes);
-    CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
-    CArchive ar(&file, CArchive::load);
-    filter.Serialize(ar);
-    EXPECT_EQ(ar.BytesRemaining(), 0u);
-}
+void LoadFilter(CCareerFilter& filter, const Bytes& bytes) { LoadObject(filter, bytes); }
 
 // The filter page's education rows and the career education index each
 // stands for.
