@@ -1,8 +1,56 @@
+#include <cstdio>
+#include <string>
+
 #include "ComponentDumpers.h"
-
+#include "app/UserInfo.h"
 #include "platform/base/Archive.h"
+#include "platform/base/Cp1252.h"
 
-void DumpUserInfo(CArchive&, std::ostream&)
+namespace {
+
+// A name as a quoted literal in UTF-8, so odd bytes show.
+std::string QuotedName(const CString& name)
 {
-    throw CArchiveException(CArchiveException::genericException, "this kind of file cannot be printed yet");
+    std::string out = "\"";
+    for (char ch : name.str()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return Cp1252ToUtf8(out + "\"");
+}
+
+}  // namespace
+
+void DumpUserInfo(CArchive& ar, std::ostream& out)
+{
+    // Read exactly as the program reads it, so the dump refuses what the
+    // login would refuse, for the same reason.
+    CUserInfo info;
+    info.Serialize(ar);
+    if (info.GetMajorVersion() != CUserInfo::kRequiredMajorVersion) {
+        CString reason;
+        reason.Format("user database version %d.%d; the program reads version %d only", info.GetMajorVersion(),
+                      static_cast<int>(info.GetVersion() & 0xFFFF), CUserInfo::kRequiredMajorVersion);
+        throw CArchiveException(CArchiveException::genericException, reason);
+    }
+    CString version;
+    info.FormatVersion(version);
+    out << "version: " << version.GetString() << "\n";
+    out << "users: " << info.GetCount() << " of capacity " << info.GetCapacity() << "\n";
+    for (int i = 0; i < info.GetCount(); ++i) {
+        const CUserRecord* user = info.GetUser(i);
+        // Never the password field itself: only what kind it is.
+        out << "user " << i << ": " << QuotedName(user->GetName()) << ", folder " << user->GetFolder().GetString()
+            << ", created " << user->GetCreated().Format("%Y-%m-%d %H:%M:%S").GetString() << " local time, password: "
+            << (user->HasPlainPassword() ? "plain (older file)" : "verifier") << "\n";
+    }
 }

@@ -1,0 +1,14 @@
+#include "PTypeInitData.h"
+
+#include "PTypeTest.h"
+
+CPTypeInitData::CPTypeInitData()
+{
+    for (int& answer : m_nAnswers)
+        answer = kAnswerUnanswered;
+}
+
+void CPTypeInitData::Serialize(CArchive& ar)
+{
+    CPTypeTest::SerializeAnswers(ar, m_nAnswers);
+}
