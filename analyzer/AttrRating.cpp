@@ -1,0 +1,9 @@
+#include "AttrRating.h"
+
+#include "Attribute.h"
+
+const char* CAttrRating::GetName() const { return m_pAttribute->GetName(); }
+
+int CAttrRating::GetIndex() const { return m_pAttribute->GetId(); }
+
+BOOL CAttrRating::IsEqual(const CAttribute* attribute) const { return attribute->GetId() == m_pAttribute->GetId(); }
