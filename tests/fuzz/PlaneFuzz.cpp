@@ -1,0 +1,119 @@
+// Feeds arbitrary bytes to the Plane Flight exercise as its plane.dat: any
+// input must load or end in an archive/file exception, never a crash. A
+// file that loads leaves a valid exercise (three seat choices that are
+// types or no choice, never repeated; the ten magazines each once), and
+// writing it back and loading it again gives the same exercise.
+//
+// With VX_FUZZ_SEED_DIR set, the target first writes a new exercise's
+// file there, so the fuzzer starts from the real layout.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AttrTables.h"
+#include "plane/PlaneDataFile.h"
+#include "plane/PlaneExercise.h"
+#include "platform/base/Exception.h"
+#include "platform/base/MessageBox.h"
+
+namespace {
+
+class SilentMessageBoxes : public IMessageBoxHandler {
+public:
+    int DoMessageBox(const char*, UINT, UINT) override { return IDOK; }
+};
+
+const std::string& InputPath()
+{
+    static const std::string path = "/tmp/vx_fuzz_plane_" + std::to_string(::getpid()) + ".dat";
+    return path;
+}
+
+void RemoveInput() { std::remove(InputPath().c_str()); }
+
+bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void CheckValid(const CPlaneExercise& exercise)
+{
+    for (int i = 0; i < CPlaneExercise::kSeatChoices; ++i) {
+        const int id = exercise.m_nChoices[i];
+        Check(id == ATTR_NONE || CPlaneExercise::IsTypeId(id));
+        Check(id == ATTR_NONE || std::count(exercise.m_nChoices, exercise.m_nChoices + i, id) == 0);
+    }
+    Check(CPlaneExercise::IsMagazineOrder(exercise.m_Magazines));
+    const std::size_t code = std::strlen(exercise.GetPersonalityCode());
+    Check(code == 0 || code == 3);
+}
+
+bool SameExercise(const CPlaneExercise& a, const CPlaneExercise& b)
+{
+    return std::equal(a.m_nChoices, a.m_nChoices + CPlaneExercise::kSeatChoices, b.m_nChoices) &&
+           std::equal(a.m_Magazines, a.m_Magazines + CPlaneExercise::kMagazines, b.m_Magazines) &&
+           (a.m_bRackTip & 0xFF) == b.m_bRackTip && (a.m_bSeatTip & 0xFF) == b.m_bSeatTip &&
+           (a.m_bResultsTip & 0xFF) == b.m_bResultsTip;
+}
+
+void WriteSeed()
+{
+    const char* folder = std::getenv("VX_FUZZ_SEED_DIR");
+    if (!folder)
+        return;
+    const std::string path = std::string(folder) + "/seed-new-plane.dat";
+    std::remove(path.c_str());
+    CPlaneDataFile file(path.c_str());
+    CPlaneExercise exercise;
+    file.LoadData(exercise);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static SilentMessageBoxes silent;
+    SetMessageBoxHandler(&silent);
+    InputPath();   // built before the handler is registered, so it outlives it
+    std::atexit(RemoveInput);
+    WriteSeed();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (!WriteFile(InputPath(), data, size))
+        return 0;
+    CPlaneDataFile file(InputPath().c_str());
+    CPlaneExercise loaded;
+    try {
+        if (!file.LoadData(loaded))
+            return 0;
+    } catch (const CException&) {
+        return 0;
+    }
+    CheckValid(loaded);
+
+    loaded.m_bSeatSection = loaded.m_bMagazineSection = TRUE;
+    Check(file.SaveData(loaded, TRUE));
+    CPlaneDataFile again(InputPath().c_str());
+    CPlaneExercise reloaded;
+    Check(again.LoadData(reloaded));
+    Check(SameExercise(loaded, reloaded));
+    return 0;
+}
