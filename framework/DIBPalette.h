@@ -1,0 +1,87 @@
+#pragma once
+// CDIBPalette: the logical palette made from a picture's colour table and
+// turned into an identity palette, so that its entries sit exactly at the
+// system palette's places (static colours at both ends, the picture's
+// colours between) and an 8-bit buffer whose colour table is this palette
+// reaches a 256-colour screen without translation.
+//
+// The palette keeps its entries itself. Our display is never a palette
+// device, so MakeIdentity() has nothing to do; the identity arrangement
+// runs against a palette device given to MakeIdentity(Device*).
+#include <vector>
+
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+class CDIB;
+
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+static_assert(sizeof(PALETTEENTRY) == 4);
+
+constexpr BYTE PC_RESERVED = 0x01;
+constexpr BYTE PC_EXPLICIT = 0x02;
+constexpr BYTE PC_NOCOLLAPSE = 0x04;
+
+class CDIBPalette : public CObject {
+public:
+    // What the identity arrangement needs of a device context of a
+    // palette device's active window.
+    class Device {
+    public:
+        virtual ~Device() = default;
+        virtual bool IsPaletteDevice() const = 0;           // RC_PALETTE
+        virtual int GetNumColors() const = 0;               // NUMCOLORS: the static colours
+        virtual int GetPaletteSize() const = 0;             // SIZEPALETTE
+        // FALSE: no static colours; TRUE: the static colours again.
+        virtual void SetSystemPaletteUse(bool staticColors) = 0;
+        // Selects the palette in the foreground, realizes it and selects
+        // the old palette again.
+        virtual void RealizeForeground(const CDIBPalette& palette) = 0;
+        // The system palette's entries from start; the number read.
+        virtual int GetSystemPaletteEntries(int start, int count, PALETTEENTRY* entries) const = 0;
+    };
+
+    CDIBPalette() = default;
+
+    // A palette of the picture's colours (version 0x300, flags 0). FALSE,
+    // and the palette as it was, when the picture has no colours.
+    BOOL CreateFromDIB(const CDIB* picture);
+
+    // The number of entries; 0 before the palette is made.
+    int GetNumColors() const { return GetEntryCount(); }
+
+    // With no palette device: TRUE and nothing done.
+    BOOL MakeIdentity();
+    // Arranges the entries as the system palette of device holds them
+    // after realizing this palette into an emptied system palette. TRUE
+    // and nothing done when device is null or not a palette device; FALSE
+    // when it has more than 256 static colours or no palette entries.
+    BOOL MakeIdentity(Device* device);
+
+    // The logical palette's own operations.
+    bool IsCreated() const { return m_bCreated; }
+    WORD GetVersion() const { return m_wVersion; }
+    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+    // Entries start.. (at most count of them); the number copied.
+    UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
+    UINT SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries);
+    // New entries are black with flags 0. FALSE for 0 entries or before
+    // the palette is made.
+    BOOL ResizePalette(UINT count);
+    // The entry closest to the colour (least squared distance in red,
+    // green and blue; the first of equals). 0xFFFFFFFF for an empty palette.
+    UINT GetNearestPaletteIndex(COLORREF color) const;
+
+    // The same search over a table of entries.
+    static int NearestIndex(const PALETTEENTRY* entries, int count, int red, int green, int blue);
+
+private:
+    std::vector<PALETTEENTRY> m_entries;
+    WORD m_wVersion = 0;
+    bool m_bCreated = false;
+};
