@@ -1,0 +1,35 @@
+#include "CmdTarget.h"
+
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id)
+{
+    for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const MessageMapEntry* entry = map->lpEntries; entry->pfn; ++entry) {
+            if (entry->nMessage == message && entry->nCode == code && id >= entry->nID && id <= entry->nLastID)
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+const MessageMap* CCmdTarget::GetThisMessageMap()
+{
+    static const MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};
+    static const MessageMap map = {nullptr, entries};
+    return &map;
+}
+
+const MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHandlerInfo)
+{
+    const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), WM_COMMAND, static_cast<UINT>(nCode), nID);
+    if (!entry)
+        return FALSE;
+    if (pHandlerInfo) {
+        pHandlerInfo->pTarget = this;
+        pHandlerInfo->pEntry = entry;
+        return TRUE;
+    }
+    entry->pfn(this, MessageCall{nID, 0, 0, pExtra});
+    return TRUE;
+}

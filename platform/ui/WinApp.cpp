@@ -1,0 +1,95 @@
+#include "WinApp.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include "MessageQueue.h"
+#include "Wnd.h"
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+// Counts every event Qt delivers while the loop runs, so the loop can tell
+// an empty Qt queue (a round that delivered nothing) from a busy one, with
+// whichever event dispatcher Qt uses.
+class EventCounter : public QObject {
+public:
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCounter() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+
+    unsigned long long Count() const { return m_nEvents; }
+
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++m_nEvents;
+        return false;
+    }
+
+private:
+    unsigned long long m_nEvents = 0;
+};
+
+}  // namespace
+
+CWinApp::CWinApp()
+{
+    g_pApp = this;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
+
+int CWinApp::Run()
+{
+    if (!QCoreApplication::instance())
+        return -1;
+    EventCounter events;
+    LONG idleCount = 0;
+    bool idle = true;
+    while (!CMessageQueue::IsQuitPending()) {
+        const auto messagesBefore = CMessageQueue::GetDeliveredCount();
+        const auto eventsBefore = events.Count();
+        QCoreApplication::processEvents(idle ? QEventLoop::AllEvents
+                                             : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (CMessageQueue::IsQuitPending())
+            break;
+        if (CMessageQueue::GetDeliveredCount() != messagesBefore) {
+            idle = true;
+            idleCount = 0;
+        }
+        if (events.Count() != eventsBefore)
+            continue;   // Qt had work: look again before idling
+        if (idle && !OnIdle(idleCount++))
+            idle = false;
+    }
+    m_nExitCode = CMessageQueue::TakeQuit().value_or(0);
+    return ExitInstance();
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0 && m_pMainWnd && m_pMainWnd->IsWindowVisible()) {
+        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    }
+    return FALSE;
+}
+
+int CWinApp::ExitInstance() { return m_nExitCode; }

@@ -1,0 +1,50 @@
+#pragma once
+// CWinApp: the application object, one per program. Its message map is the
+// last stop of command routing, Run is the program's message loop and
+// OnIdle its idle pass.
+//
+// Run lets Qt deliver its events and the program's queued messages. When
+// both are empty, OnIdle runs with a count that rises by one per call for as
+// long as it answers TRUE; then the loop waits. Every message the loop
+// delivers (posted, timer, or made from a Qt event) restarts the count at 0
+// and lets the idle pass run again once the queues are empty. Messages sent
+// directly (SendMessage) are calls, not the loop's, and restart nothing. A
+// screen that shows something only after the program has rested (the
+// toolbar's hover tips) waits for a high count.
+//
+// The program ends through PostQuitMessage (destroying the main window
+// posts it), never because Qt saw its last window go.
+#include "CmdTarget.h"
+#include "platform/base/Types.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    // Becomes the program's application object (AfxGetApp).
+    CWinApp();
+    ~CWinApp() override;
+
+    // The main window; routing ends at the application from it, and its
+    // destruction ends the program.
+    CWnd* m_pMainWnd = nullptr;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // The message loop, until the quit message; then ExitInstance, whose
+    // result it returns.
+    virtual int Run();
+    // The base updates the command state of the main window's bars on the
+    // first pass (WM_IDLEUPDATECMDUI to the main window and its
+    // descendants) and asks for no further passes.
+    virtual BOOL OnIdle(LONG lCount);
+    // The base answers the quit message's exit code.
+    virtual int ExitInstance();
+
+protected:
+    int m_nExitCode = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();

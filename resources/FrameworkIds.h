@@ -1,0 +1,80 @@
+#pragma once
+// The program's own window messages and the command IDs that every
+// component's menu and toolbar share. The numbers are fixed: frames, views
+// and controls of different components agree on them, and the menu and
+// toolbar resources carry the command IDs (a command's prompt is the string
+// resource of the same number).
+#include "platform/ui/Messages.h"
+
+// Own window messages, numbered upwards from WM_APP. "Send" waits for the
+// answer, "Post" does not; a handler whose answer is not named returns 0.
+// The numbers left out (WM_APP + 8, 9, 11, 14, 17-19, 22-24, 27, 29) are
+// not used.
+
+// Send, main frame to every form view on a palette change (to the active
+// view only when the palette is requested anew). wParam: the window of the
+// view that realizes its palette in the foreground.
+constexpr UINT WM_REALIZE_PALETTE = WM_APP + 1;
+// Send, main frame's close-all to each component frame. Answer: non-zero
+// when the frame agreed and closed itself, 0 when it refused.
+constexpr UINT WM_CLOSE_FRAME = WM_APP + 2;
+// Post, tip guide to its form view: show the current tip. wParam, lParam:
+// the click point in screen coordinates (pick mode), else 0, 0.
+constexpr UINT WM_SHOW_TIP = WM_APP + 3;
+// Post, tip guide or criteria page to the form view: start the tour again
+// from the first tip, unless the guide is active.
+constexpr UINT WM_RESTART_TIP_GUIDE = WM_APP + 4;
+// Post, rich text control to its parent after a vertical scroll (0, 0);
+// Send, reorder list box to its parent after a drag moved an item
+// (wParam: the list box object).
+constexpr UINT WM_CONTENT_CHANGED = WM_APP + 5;
+// Background frame: show the main-screen view. Nothing sends it.
+constexpr UINT WM_SHOW_BKGND_VIEW = WM_APP + 6;
+// Post, Life Analyzer frame to the main-screen view: open the Attribute
+// Ratings component on its first page.
+constexpr UINT WM_OPEN_ATTRIBUTES = WM_APP + 7;
+// The components' base messages (their launchers keep them and only test
+// them for non-zero); never sent, answered with 0.
+constexpr UINT WM_PTYPE_BASE = WM_APP + 10;
+constexpr UINT WM_SEARCH_BASE = WM_APP + 15;
+constexpr UINT WM_JOURNAL_BASE = WM_APP + 20;
+constexpr UINT WM_ATTRIBUTES_BASE = WM_APP + 25;
+constexpr UINT WM_PLANE_BASE = WM_APP + 30;
+// Post, Personality Type results view to its frame: show the questions
+// that scored for a style. wParam: style index 0..7 (E I S N T F J P).
+constexpr UINT WM_PTYPE_SHOW_STYLE = WM_APP + 12;
+// Send, question row to the Personality Type frame: an answer was clicked.
+constexpr UINT WM_PTYPE_MODIFIED = WM_APP + 13;
+// Post, Career Brainstormer results view to its frame: switch to a
+// criteria page. wParam: criteria type 0..6.
+constexpr UINT WM_SEARCH_SHOW_PAGE = WM_APP + 16;
+// Post, Life Analyzer analysis view ("Rate Attributes Now") to its frame.
+constexpr UINT WM_JOURNAL_RATE_ATTRIBUTES = WM_APP + 21;
+// Property sheet base: answered with 0. Nothing sends it.
+constexpr UINT WM_PROPSHEET_RESERVED = WM_APP + 26;
+// Post, Personality Type question view ("Done !") to its frame: evaluate.
+constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
+
+// Shared command IDs.
+constexpr UINT ID_HELP_TIPS = 32974;
+constexpr UINT ID_VIEW_PREV_SCREEN = 32983;
+constexpr UINT ID_VIEW_NEXT_SCREEN = 32984;
+constexpr UINT ID_VIEW_INTRO = 32994;   // no menu entry, no handler
+constexpr UINT ID_VIEW_ATTRIBUTES_INTRO = 32995;
+constexpr UINT ID_VIEW_ATTRIBUTES_SUMMARY = 32996;
+constexpr UINT ID_VIEW_SEARCH_INTRO = 32997;
+constexpr UINT ID_VIEW_PLANE_INTRO = 32998;
+constexpr UINT ID_VIEW_PLANE_SEATS_INTRO = 32999;
+constexpr UINT ID_VIEW_PLANE_SUMMARY = 33000;
+constexpr UINT ID_VIEW_JOURNAL_INTRO = 33001;
+constexpr UINT ID_VIEW_JOURNAL_SUMMARY = 33002;   // no menu entry, no handler
+constexpr UINT ID_VIEW_PTYPE_INTRO = 33003;
+constexpr UINT ID_VIEW_PTYPE_SUMMARY = 33004;
+constexpr UINT ID_VIEW_PLANE_MAGS_INTRO = 33005;
+// The last button of every component toolbar resource: where the frame puts
+// its context-help button on the main toolbar. No handler.
+constexpr UINT ID_TOOLBAR_HELP_SLOT = 33023;
+constexpr UINT ID_HELP_DEMO_INIT = 33051;
+constexpr UINT ID_VIEW_PTYPE_TEST_INTRO = 33054;
+constexpr UINT ID_VIEW_SEARCH_INTRO2 = 33055;
+constexpr UINT ID_HELP_THIS_SCREEN = 33089;
