@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ComponentDumpers.h"
+#include "DumpText.h"
 #include "analyzer/Journal.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
@@ -10,33 +11,6 @@ namespace {
 
 const char* const kMonthNames[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                    "July", "August",  "September", "October", "November", "December"};
-
-// Text as a quoted C-style literal (tabs and odd bytes escaped), in UTF-8
-// like the terminal.
-std::string Quoted(const CString& s)
-{
-    std::string out = "\"";
-    for (char ch : s.str()) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\t') {
-            out += "\\t";
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (ch == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return Cp1252ToUtf8(out + "\"");
-}
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 

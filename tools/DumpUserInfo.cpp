@@ -2,31 +2,12 @@
 #include <string>
 
 #include "ComponentDumpers.h"
+#include "DumpText.h"
 #include "app/UserInfo.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
 
 namespace {
-
-// A name as a quoted literal in UTF-8, so odd bytes show.
-std::string QuotedName(const CString& name)
-{
-    std::string out = "\"";
-    for (char ch : name.str()) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return Cp1252ToUtf8(out + "\"");
-}
 
 }  // namespace
 
@@ -49,7 +30,7 @@ void DumpUserInfo(CArchive& ar, std::ostream& out)
     for (int i = 0; i < info.GetCount(); ++i) {
         const CUserRecord* user = info.GetUser(i);
         // Never the password field itself: only what kind it is.
-        out << "user " << i << ": " << QuotedName(user->GetName()) << ", folder " << user->GetFolder().GetString()
+        out << "user " << i << ": " << Quoted(user->GetName()) << ", folder " << user->GetFolder().GetString()
             << ", created " << user->GetCreated().Format("%Y-%m-%d %H:%M:%S").GetString() << " local time, password: "
             << (user->HasPlainPassword() ? "plain (older file)" : "verifier") << "\n";
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComponentDumpers.h"
+#include "DumpText.h"
 #include "app/AccountDoc.h"
 #include "app/AttrTable.h"
 #include "app/AttrTables.h"
@@ -21,32 +22,6 @@
 #include "platform/base/MessageBox.h"
 
 namespace {
-
-// Text as a quoted C-style literal, so tabs and odd bytes show.
-std::string Quoted(const CString& s)
-{
-    std::string out = "\"";
-    for (char ch : s.str()) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\t') {
-            out += "\\t";
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (ch == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
 
 std::string AttributeName(int id)
 {
@@ -144,7 +119,7 @@ private:
 // Database texts are Windows-1252; the dump is UTF-8 like the terminal.
 std::string QuotedText(const char* text)
 {
-    return text ? Cp1252ToUtf8(Quoted(CString(text))) : "(none)";
+    return text ? Quoted(text) : "(none)";
 }
 
 std::string IdListText(const LONG* ids)

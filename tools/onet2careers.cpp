@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "OnetConverter.h"
+#include "ToolOutput.h"
 #include "OnetTables.h"
 #include "app/AttrTables.h"
 #include "brainstormer/CareerCategory.h"
@@ -20,35 +21,6 @@
 namespace {
 
 constexpr const char* kUsage = "usage: onet2careers [--data FOLDER] [--out TABLE.tsv] [--report | --score-spreads]\n";
-
-// Writes beside the target and renames over it, so that a stopped build
-// never leaves half a table behind.
-bool WriteWhole(const std::string& path, const std::string& text, std::string& reason)
-{
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            reason = "cannot create " + temporary;
-            return false;
-        }
-        out << text;
-        out.flush();
-        if (!out) {
-            reason = "cannot write " + temporary;
-            std::filesystem::remove(temporary);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        reason = "cannot replace " + path + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
 
 std::string Names(const AttrEntry* table, const std::vector<int>& ids)
 {
@@ -143,7 +115,7 @@ int main(int argc, char** argv)
         std::cout << text;
     } else {
         std::string reason;
-        if (!WriteWhole(out, text, reason)) {
+        if (!WriteWholeFile(out, text.data(), text.size(), reason)) {
             std::cerr << "onet2careers: " << reason << "\n";
             return 1;
         }

@@ -8,40 +8,12 @@
 #include <system_error>
 
 #include "CareerTableReader.h"
+#include "ToolOutput.h"
 #include "brainstormer/CareerDbWriter.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: vxoccdb TABLE.tsv OUT/occ.db\n";
-
-// Writes beside the target and renames over it, so that a build stopped
-// half-way never leaves a damaged database behind.
-bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& reason)
-{
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            reason = "cannot create " + temporary;
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            reason = "cannot write " + temporary;
-            std::filesystem::remove(temporary);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        reason = "cannot replace " + path + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -68,7 +40,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string reason;
-    if (!WriteWhole(argv[2], WriteCareerDb(reader.GetCareers()), reason)) {
+    const std::vector<std::uint8_t> image = WriteCareerDb(reader.GetCareers());
+    if (!WriteWholeFile(argv[2], image.data(), image.size(), reason)) {
         std::cerr << "vxoccdb: " << reason << "\n";
         return 1;
     }
