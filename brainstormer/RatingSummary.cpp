@@ -148,7 +148,7 @@ BOOL CAttrSummary::ScoreAttributeList(const int* ids, float* score, int* sum) co
         return FALSE;
     int total = 0;
     int s = 0;
-    if (!SumList(ids, kMaxListLength, nullptr, &total, &s)) {
+    if (!SumAttributeList(ids, &total, &s)) {
         *score = -999.0f;
         return TRUE;
     }

@@ -3,6 +3,7 @@
 // criteria type, rebuilt from the criteria lists before every search. An
 // item's value is its resolved weight: 999 required, -999 eliminating,
 // otherwise the group's weight (0 for neutral items).
+#include "CareerTable.h"
 #include "app/RatingList.h"
 
 class CCriteriaList;
@@ -86,6 +87,13 @@ public:
     // FALSE when not enabled; else TRUE with the score and, for a
     // percentage, *sum (maxWeight per id of the list).
     BOOL ScoreAttributeList(const int* ids, float* score, int* sum) const;
+    // The integer part of that score: FALSE when an eliminating item or a
+    // missing required item rules the list out; else the total and sum whose
+    // percentage is the score.
+    bool SumAttributeList(const int* ids, int* total, int* sum) const
+    {
+        return SumList(ids, CAREER_MERGED_LIST, nullptr, total, sum);
+    }
 };
 
 // (total / sum) x 100 when both are non-zero, else 0.

@@ -58,17 +58,23 @@ BOOL CSearchCriteria::ScoreAttributes(const int* lists, float* score) const
         int maxWeight;
     };
     Entry used[3];
+    int totals[3];
     int nUsed = 0;
+    // Sums first, percentages after: whether a list rules the career out
+    // is known without waiting for any division.
     for (int k = 0; k < 3; ++k) {
-        Entry e{0.0f, 0, summaries[k]->m_nMaxWeight};
-        if (!summaries[k]->ScoreAttributeList(lists + k * CAREER_MERGED_LIST, &e.score, &e.sum))
+        if (!summaries[k]->m_bEnabled)
             continue;
-        if (e.score == -999.0f) {
+        Entry& e = used[nUsed];
+        e.maxWeight = summaries[k]->m_nMaxWeight;
+        if (!summaries[k]->SumAttributeList(lists + k * CAREER_MERGED_LIST, &totals[nUsed], &e.sum)) {
             *score = -999.0f;
             return TRUE;
         }
-        used[nUsed++] = e;
+        ++nUsed;
     }
+    for (int k = 0; k < nUsed; ++k)
+        used[k].score = PercentOf(totals[k], used[k].sum);
     if (nUsed == 0)
         return FALSE;
 
