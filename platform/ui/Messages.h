@@ -52,6 +52,8 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_MDIACTIVATE = 0x0222;
 constexpr UINT WM_MDIMAXIMIZE = 0x0225;
@@ -81,6 +83,39 @@ constexpr UINT WA_CLICKACTIVE = 2;
 
 // Button notification in HIWORD(wParam) of WM_COMMAND.
 constexpr UINT BN_CLICKED = 0;
+
+// Mouse messages: the keys and buttons held (wParam); the point in client
+// coordinates is lParam, x in the low word and y in the high word, each a
+// signed 16-bit number (a point left of or above the window is negative).
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+constexpr int GET_X_LPARAM(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+// Virtual keys of WM_KEYDOWN (wParam) beside the letters and digits,
+// which are their upper-case characters.
+constexpr WPARAM VK_BACK = 0x08;
+constexpr WPARAM VK_TAB = 0x09;
+constexpr WPARAM VK_RETURN = 0x0D;
+constexpr WPARAM VK_SHIFT = 0x10;
+constexpr WPARAM VK_CONTROL = 0x11;
+constexpr WPARAM VK_MENU = 0x12;
+constexpr WPARAM VK_ESCAPE = 0x1B;
+constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_PRIOR = 0x21;
+constexpr WPARAM VK_NEXT = 0x22;
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_INSERT = 0x2D;
+constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_F1 = 0x70;   // VK_F1 + n - 1 is Fn, up to F12
 
 // A message as the program's queue holds it.
 struct MSG {

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimerEvent>
@@ -42,6 +47,14 @@ namespace {
 // destroyed window's widget is deleted once Qt has finished with it.
 int g_nQtDeliveryDepth = 0;
 
+class ScopedQtDelivery {
+public:
+    ScopedQtDelivery() { ++g_nQtDeliveryDepth; }
+    ~ScopedQtDelivery() { --g_nQtDeliveryDepth; }
+    ScopedQtDelivery(const ScopedQtDelivery&) = delete;
+    ScopedQtDelivery& operator=(const ScopedQtDelivery&) = delete;
+};
+
 // The message each running WindowProc is handling, innermost first, for
 // Default().
 struct CurrentMessage {
@@ -60,6 +73,81 @@ public:
 private:
     CurrentMessage m_current;
 };
+
+// A window whose widget is a bare QWidget is all the program's: its mouse
+// and key events end with its messages. A control's widget still handles
+// them itself afterwards.
+bool IsPlainWidget(const QObject* widget) { return widget->metaObject() == &QWidget::staticMetaObject; }
+
+WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    WPARAM flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+LPARAM PointParam(const QPoint& p)
+{
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
+}
+
+// The message of a mouse event, 0 for buttons the program does not hear.
+UINT MouseMessage(const QMouseEvent& e)
+{
+    switch (e.type()) {
+    case QEvent::MouseMove: return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+        return e.button() == Qt::LeftButton ? WM_LBUTTONDOWN : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+    case QEvent::MouseButtonRelease:
+        return e.button() == Qt::LeftButton ? WM_LBUTTONUP : e.button() == Qt::RightButton ? WM_RBUTTONUP : 0;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click; a right double click is a
+        // second right press.
+        return e.button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+    default: return 0;
+    }
+}
+
+// The virtual key of a Qt key, 0 for keys the program does not name.
+WPARAM VirtualKey(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<WPARAM>(key);   // Qt's codes are the upper-case characters too
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return VK_F1 + static_cast<WPARAM>(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
 
 // Turns the Qt events of the windows' widgets into messages. One object
 // serves every window, so a window may be destroyed from inside one of its
@@ -102,6 +190,40 @@ public:
                     CWnd::DeliverFromQt(wnd->m_hWnd, WM_SIZE, widget->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
                                         MAKELPARAM(static_cast<WORD>(widget->width()), static_cast<WORD>(widget->height())));
                 }
+            }
+            break;
+        case QEvent::Paint:
+            if (CWnd* wnd = CHandleMap::LookupWidget(watched))
+                return CWnd::DeliverPaintFromQt(wnd->m_hWnd, static_cast<QPaintEvent*>(event)->region());
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const bool plain = IsPlainWidget(watched);
+                if (const UINT message = MouseMessage(*mouse))
+                    CWnd::DeliverFromQt(wnd->m_hWnd, message, MouseFlags(mouse->buttons(), mouse->modifiers()),
+                                        PointParam(mouse->position().toPoint()));
+                return plain;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                const bool plain = IsPlainWidget(watched);
+                const HWND hWnd = wnd->m_hWnd;
+                const LPARAM keyData = MAKELPARAM(1, key->isAutoRepeat() ? 0x4000 : 0);
+                if (const WPARAM vk = VirtualKey(key->key()))
+                    CWnd::DeliverFromQt(hWnd, WM_KEYDOWN, vk, keyData);
+                // One WM_CHAR per character typed, in the program's code
+                // page; characters it cannot hold are not typed.
+                const std::string text = Utf8ToCp1252(key->text().toStdString());
+                for (const char ch : text)
+                    if (ch != '?' || key->text() == QStringLiteral("?"))
+                        CWnd::DeliverFromQt(hWnd, WM_CHAR, static_cast<unsigned char>(ch), keyData);
+                return plain;
             }
             break;
         default:
@@ -242,6 +364,9 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
         widget->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(cs.lpszName)));
     WidgetBridge* bridge = Helper<WidgetBridge>();
     widget->installEventFilter(bridge);
+    // A plain window hears the mouse move with no button down, too.
+    if (IsPlainWidget(widget))
+        widget->setMouseTracking(true);
     // Should Qt delete the widget behind the object's back (with a widget
     // parent of its own, say), the object loses its window instead of
     // keeping a dangling widget.
@@ -312,6 +437,7 @@ void CWnd::ReleaseWidget()
     if (!widget)
         return;
     widget->removeEventFilter(Helper<WidgetBridge>());
+    m_pClientImage.reset();
     widget->hide();
     if (g_nQtDeliveryDepth > 0)
         widget->deleteLater();
@@ -560,12 +686,77 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHandlerI
     return FALSE;
 }
 
+const QRegion* CWnd::s_pPaintRegion = nullptr;
+
+BOOL CWnd::DeliverPaintFromQt(HWND hWnd, const QRegion& area)
+{
+    CWnd* wnd = FromHandle(hWnd);
+    if (!wnd)
+        return FALSE;
+    const QRegion* outer = std::exchange(s_pPaintRegion, &area);
+    wnd->m_bPaintedByDC = false;
+    {
+        // Not a message of the loop for the idle pass: painting what the
+        // idle pass changed must not start the count again, or the count
+        // could never rise while something on screen is being updated.
+        ScopedQtDelivery delivery;
+        wnd->SendMessage(WM_PAINT, 0, 0);
+    }
+    s_pPaintRegion = outer;
+    // The handler may have destroyed the window; its widget then paints
+    // nothing more of ours.
+    wnd = FromHandle(hWnd);
+    if (!wnd || !wnd->m_pWidget)
+        return TRUE;
+    if (wnd->m_bPaintedByDC)
+        return TRUE;
+    if (wnd->m_bClientDrawn && wnd->m_pClientImage) {
+        QPainter painter(wnd->m_pWidget);
+        painter.setClipRegion(area);
+        painter.drawImage(0, 0, *wnd->m_pClientImage);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+QImage* CWnd::GetClientImage()
+{
+    if (!m_pWidget)
+        return nullptr;
+    const QSize size(std::max(m_pWidget->width(), 1), std::max(m_pWidget->height(), 1));
+    if (!m_pClientImage || m_pClientImage->size() != size) {
+        auto image = std::make_unique<QImage>(size, QImage::Format_RGB32);
+        image->fill(m_pWidget->palette().color(m_pWidget->backgroundRole()));
+        if (m_pClientImage) {
+            QPainter painter(image.get());
+            painter.drawImage(0, 0, *m_pClientImage);
+        }
+        m_pClientImage = std::move(image);
+    }
+    return m_pClientImage.get();
+}
+
+void CWnd::Invalidate(BOOL) { InvalidateRect(nullptr); }
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL)
+{
+    if (!m_pWidget)
+        return;
+    if (rect)
+        m_pWidget->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+    else
+        m_pWidget->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_pWidget && m_pWidget->isVisible())
+        m_pWidget->repaint();
+}
+
 LRESULT CWnd::DeliverFromQt(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    struct Depth {
-        Depth() { ++g_nQtDeliveryDepth; }
-        ~Depth() { --g_nQtDeliveryDepth; }
-    } depth;
+    ScopedQtDelivery delivery;
     const MSG msg{hWnd, message, wParam, lParam};
     return DispatchMessage(&msg);
 }
@@ -578,6 +769,14 @@ void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

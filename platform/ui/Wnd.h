@@ -14,16 +14,28 @@
 // Qt events on the window's widget become the messages the screens expect:
 // a resize is WM_SIZE, the desktop's close request is WM_CLOSE (queued, so
 // that the window may destroy itself outside Qt's own close handling).
+// A paint is WM_PAINT, whose handler draws with a CPaintDC (PaintDC.h) into
+// an image of the client area that the widget then shows; a window whose
+// WM_PAINT makes no CPaintDC is painted by its widget as Qt would. Mouse
+// buttons and moves are WM_LBUTTONDOWN/UP/DBLCLK, WM_RBUTTONDOWN/UP and
+// WM_MOUSEMOVE (client point in lParam, MK_ flags in wParam), keys
+// WM_KEYDOWN (virtual key) followed by WM_CHAR for each character typed.
+// On a window of the plain kind (its widget is a bare QWidget) these
+// events end there; a control's widget still gets them after its window.
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "CmdTarget.h"
 #include "Messages.h"
 #include "platform/base/Object.h"
+#include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
 class CDocument;
+class QImage;
+class QRegion;
 class QWidget;
 
 // Window styles the windowing layer acts on.
@@ -82,6 +94,16 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void GetClientRect(RECT* rect) const;
 
+    // Asks for a WM_PAINT of the whole client area, or of the rectangle
+    // (client coordinates; null for all), from the event loop. The erase
+    // flag is accepted for the callers' sake: the window's image keeps its
+    // pixels until the window paints over them.
+    void Invalidate(BOOL bErase = TRUE);
+    void InvalidateRect(const RECT* rect, BOOL bErase = TRUE);
+    // Paints the window now (WM_PAINT of the whole client area) when it is
+    // shown, instead of waiting for the event loop.
+    void UpdateWindow();
+
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Sends the message to every child window (deep: at any depth), each
@@ -120,6 +142,11 @@ public:
     // the idle count), and windows destroyed while it runs keep their
     // widgets until Qt has finished the event.
     static LRESULT DeliverFromQt(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Delivers WM_PAINT for the area of a Qt paint event, inside that
+    // event; TRUE when the window painted through a CPaintDC, or shows what
+    // a CClientDC drew, so its widget need not paint itself. Unlike the
+    // other messages from Qt, a paint does not restart the idle count.
+    static BOOL DeliverPaintFromQt(HWND hWnd, const QRegion& area);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -153,8 +180,7 @@ protected:
     virtual CDocument* GetRoutingDocument() const { return nullptr; }
 
     // Default handlers of the standard messages; each passes on to
-    // Default(). WM_PAINT is the slot that painting through device contexts
-    // uses; the windowing layer does not send it yet.
+    // Default().
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnClose();
@@ -163,11 +189,35 @@ protected:
     void OnPaint();
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+    // Mouse: nFlags holds the MK_ flags, point the client position.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    // Keys: the virtual key (WM_KEYDOWN) or the Windows-1252 character
+    // (WM_CHAR), the repeat count and the key's flags (bit 14 and up:
+    // 0x4000 when the key was down already, an auto-repeat).
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     struct ModalLoop;
+    friend class CPaintDC;
+    friend class CClientDC;
+
+    // The image of the client area the window's DCs draw into, sized to
+    // the client area (new pixels are the widget's background colour).
+    QImage* GetClientImage();
+    // While WM_PAINT is delivered: the area to paint, and whether a
+    // CPaintDC has drawn (so the widget shows the image).
+    static const QRegion* s_pPaintRegion;
+    bool m_bPaintedByDC = false;
+    bool m_bClientDrawn = false;   // a CClientDC drew since the last paint
+    std::unique_ptr<QImage> m_pClientImage;
 
     LRESULT CallWndProc(UINT message, WPARAM wParam, LPARAM lParam);
     void ReleaseWidget();
@@ -244,6 +294,25 @@ LRESULT MDIActivate(CCmdTarget* target, const MessageCall& call)
     return 0;
 }
 
+// wParam: the MK_ flags; lParam: the client point.
+template <auto Pmf>
+LRESULT Mouse(CCmdTarget* target, const MessageCall& call)
+{
+    (MessageThunks::Self<Pmf>(target)->*Pmf)(static_cast<UINT>(call.wParam),
+                                             CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));
+    return 0;
+}
+
+// wParam: the key or character; lParam: the repeat count in the low word,
+// the flags in the high word.
+template <auto Pmf>
+LRESULT Key(CCmdTarget* target, const MessageCall& call)
+{
+    (MessageThunks::Self<Pmf>(target)->*Pmf)(static_cast<UINT>(call.wParam), static_cast<UINT>(LOWORD(call.lParam)),
+                                             static_cast<UINT>(HIWORD(call.lParam)));
+    return 0;
+}
+
 }  // namespace WndThunks
 
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &WndThunks::Create<&ThisClass::OnCreate>},
@@ -253,4 +322,12 @@ LRESULT MDIActivate(CCmdTarget* target, const MessageCall& call)
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &WndThunks::Timer<&ThisClass::OnTimer>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &WndThunks::Size<&ThisClass::OnSize>},
 #define ON_WM_ACTIVATE() {WM_ACTIVATE, 0, 0, 0, &WndThunks::Activate<&ThisClass::OnActivate>},
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnLButtonUp>},
+#define ON_WM_LBUTTONDBLCLK() {WM_LBUTTONDBLCLK, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnLButtonDblClk>},
+#define ON_WM_RBUTTONDOWN() {WM_RBUTTONDOWN, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnRButtonDown>},
+#define ON_WM_RBUTTONUP() {WM_RBUTTONUP, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnRButtonUp>},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnMouseMove>},
+#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &WndThunks::Key<&ThisClass::OnKeyDown>},
+#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &WndThunks::Key<&ThisClass::OnChar>},
 #define ON_WM_MDIACTIVATE() {WM_MDIACTIVATE, 0, 0, 0, &WndThunks::MDIActivate<&ThisClass::OnMDIActivate>},
