@@ -24,6 +24,22 @@ DWORD ReadDword(const BYTE* p)
 }
 LONG ReadLong(const BYTE* p) { return static_cast<LONG>(ReadDword(p)); }
 
+// A header block and zeroed pixels of the given size, both or neither.
+bool AllocateImage(std::size_t pixelBytes, BITMAPINFO*& info, BYTE*& bits)
+{
+    info = nullptr;
+    bits = nullptr;
+    try {
+        info = new BITMAPINFO{};
+        bits = new BYTE[pixelBytes]();
+    } catch (const std::bad_alloc&) {
+        delete info;
+        info = nullptr;
+        return false;
+    }
+    return true;
+}
+
 int ColorsForBitCount(int bits)
 {
     switch (bits) {
@@ -56,15 +72,10 @@ BOOL CDIB::Create(int width, int height)
     if (width < 1 || width > kMaxDimension || height < 1 || height > kMaxDimension)
         return FALSE;
     Free();
-    BITMAPINFO* info = nullptr;
-    BYTE* bits = nullptr;
-    try {
-        info = new BITMAPINFO{};
-        bits = new BYTE[static_cast<std::size_t>(StrideFor(width)) * height]();
-    } catch (const std::bad_alloc&) {
-        delete info;
+    BITMAPINFO* info;
+    BYTE* bits;
+    if (!AllocateImage(static_cast<std::size_t>(StrideFor(width)) * height, info, bits))
         return FALSE;
-    }
     BITMAPINFOHEADER& h = info->bmiHeader;
     h.biSize = kInfoHeaderSize;
     h.biWidth = width;
@@ -165,15 +176,10 @@ BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)
     if (bitsOffset > size || size - bitsOffset < imageSize)
         return FALSE;
 
-    BITMAPINFO* info = nullptr;
-    BYTE* bits = nullptr;
-    try {
-        info = new BITMAPINFO{};
-        bits = new BYTE[imageSize];
-    } catch (const std::bad_alloc&) {
-        delete info;
+    BITMAPINFO* info;
+    BYTE* bits;
+    if (!AllocateImage(imageSize, info, bits))
         return FALSE;
-    }
     BITMAPINFOHEADER& h = info->bmiHeader;
     h.biSize = kInfoHeaderSize;
     h.biWidth = width;
