@@ -9,7 +9,6 @@
 #include "Hwnd.h"
 #include "platform/base/Types.h"
 
-using UINT_PTR = std::uintptr_t;
 
 constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }

@@ -13,6 +13,7 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* g_pApp = nullptr;
+HelpHandler g_helpHandler;
 
 // Counts every event Qt delivers while the loop runs, so the loop can tell
 // an empty Qt queue (a round that delivered nothing) from a busy one, with
@@ -53,6 +54,17 @@ CWinApp::~CWinApp()
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }
+
+void CWinApp::WinHelp(DWORD_PTR data, UINT command)
+{
+    m_lastHelp.data = data;
+    m_lastHelp.command = command;
+    ++m_lastHelp.count;
+    if (g_helpHandler)
+        g_helpHandler(data, command);
+}
+
+void CWinApp::SetHelpHandler(HelpHandler handler) { g_helpHandler = std::move(handler); }
 
 CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 

@@ -14,10 +14,24 @@
 //
 // The program ends through PostQuitMessage (destroying the main window
 // posts it), never because Qt saw its last window go.
+#include <functional>
+
 #include "CmdTarget.h"
 #include "platform/base/Types.h"
 
 class CWnd;
+
+// Help requests (WinHelp commands).
+constexpr UINT HELP_CONTEXT = 0x0001;
+constexpr UINT HELP_QUIT = 0x0002;
+constexpr UINT HELP_INDEX = 0x0003;
+constexpr UINT HELP_CONTENTS = HELP_INDEX;
+constexpr UINT HELP_HELPONHELP = 0x0004;
+constexpr UINT HELP_FINDER = 0x000B;
+
+// What opens the program's help for a request: the help file itself lies
+// outside the program, so the program that installs help installs this.
+using HelpHandler = std::function<void(DWORD_PTR data, UINT command)>;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -40,8 +54,22 @@ public:
     // The base answers the quit message's exit code.
     virtual int ExitInstance();
 
+    // Opens help for a request: HELP_CONTEXT with a context number, or
+    // one of the other commands. The base remembers the request (the last
+    // one is GetLastHelpRequest) and hands it to the installed handler;
+    // without one nothing opens.
+    virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
+    static void SetHelpHandler(HelpHandler handler);
+    struct HelpRequest {
+        DWORD_PTR data = 0;
+        UINT command = 0;
+        int count = 0;   // requests so far
+    };
+    const HelpRequest& GetLastHelpRequest() const { return m_lastHelp; }
+
 protected:
     int m_nExitCode = 0;
+    HelpRequest m_lastHelp;
 
     DECLARE_MESSAGE_MAP()
 };

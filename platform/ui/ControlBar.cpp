@@ -1,0 +1,3 @@
+#include "ControlBar.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
