@@ -1,11 +1,14 @@
 #include "DIB.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "DIBPalette.h"
+#include "platform/base/BitmapResources.h"
+#include "platform/ui/Dc.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
 
@@ -119,9 +122,28 @@ BOOL CDIB::Load(UINT bitmapId)
 {
     const BYTE* data = nullptr;
     std::size_t size = 0;
-    if (!s_bitmapFinder || !s_bitmapFinder(bitmapId, &data, &size))
-        return FALSE;
+    if (s_bitmapFinder) {
+        if (!s_bitmapFinder(bitmapId, &data, &size))
+            return FALSE;
+    } else {
+        char name[16];
+        std::snprintf(name, sizeof name, "#%u", bitmapId);
+        const BitmapResource* resource = FindBitmapResource(name);
+        if (!resource)
+            return FALSE;
+        data = resource->data;
+        size = resource->size;
+    }
     return LoadFromMemory(data, size);
+}
+
+int CDIB::Draw(CDC* dc, int x, int y)
+{
+    if (!dc || !HasPixels())
+        return 0;
+    const int width = GetDibWidth();
+    const int height = GetDibHeight();
+    return dc->StretchDIBits(x, y, width, height, 0, 0, width, height, m_pBits, m_pInfo, DIB_RGB_COLORS, SRCCOPY);
 }
 
 BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)

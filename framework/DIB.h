@@ -10,47 +10,15 @@
 // caller that forgets to clip gets a cut-down copy instead of a stray write.
 #include <cstddef>
 
+#include "platform/base/BitmapInfo.h"
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
+class CDC;
 class CDIBPalette;
 
-// The bitmap header as a file or bitmap resource stores it (little-endian,
-// 40 bytes).
-struct BITMAPINFOHEADER {
-    DWORD biSize;
-    LONG biWidth;
-    LONG biHeight;          // positive: rows stored bottom-up
-    WORD biPlanes;
-    WORD biBitCount;
-    DWORD biCompression;    // BI_RGB only
-    DWORD biSizeImage;      // bytes of pixels; may be 0 in a file
-    LONG biXPelsPerMeter;
-    LONG biYPelsPerMeter;
-    DWORD biClrUsed;        // 0: as many colours as the bit count allows
-    DWORD biClrImportant;
-};
-
-struct RGBQUAD {
-    BYTE rgbBlue;
-    BYTE rgbGreen;
-    BYTE rgbRed;
-    BYTE rgbReserved;
-};
-
-// A header with room for the whole colour table: the layout of a CDIB's
-// header block, which is always allocated at this full size.
-struct BITMAPINFO {
-    BITMAPINFOHEADER bmiHeader;
-    RGBQUAD bmiColors[256];
-};
-
-static_assert(sizeof(BITMAPINFOHEADER) == 40);
-static_assert(sizeof(RGBQUAD) == 4);
 static_assert(sizeof(BITMAPINFO) == 1064);
-
-constexpr DWORD BI_RGB = 0;
 
 class CDIB : public CObject {
     DECLARE_DYNCREATE(CDIB)
@@ -76,9 +44,14 @@ public:
     // bottom-up, a size outside 1..kMaxDimension) or no pixels.
     BOOL Attach(const BITMAPINFO* header, BYTE* pixels);
 
-    // Loads the bitmap resource of that number through the bitmap finder;
-    // FALSE when there is none or it is not a picture LoadFromMemory takes.
+    // Loads the bitmap resource named "#<bitmapId>" (FindBitmapResource),
+    // or the one the bitmap finder gives when a finder is set; FALSE, and
+    // the picture as it was, when there is none or it is not a picture
+    // LoadFromMemory takes.
     virtual BOOL Load(UINT bitmapId);
+    // Draws the whole picture at (x, y) in its own size (StretchDIBits,
+    // DIB_RGB_COLORS, SRCCOPY); its result, 0 without a DC or picture.
+    virtual int Draw(CDC* dc, int x, int y);
 
     // Loads a picture from the bytes of a .bmp file (BITMAPFILEHEADER
     // first) or of a bitmap resource (BITMAPINFOHEADER first, the pixels
@@ -88,8 +61,9 @@ public:
     // was. An image-size field of 0 is computed.
     BOOL LoadFromMemory(const BYTE* data, std::size_t size);
 
-    // Where Load finds bitmap resources by number: data and size of the
-    // resource's bytes, or false when the program has no such bitmap.
+    // Where Load finds bitmap resources by number instead of the registered
+    // bitmap resources: data and size of the resource's bytes, or false when
+    // there is no such bitmap. Null: the registered bitmap resources.
     using BitmapFinder = bool (*)(UINT bitmapId, const BYTE** data, std::size_t* size);
     static void SetBitmapFinder(BitmapFinder finder);
 

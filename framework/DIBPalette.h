@@ -5,29 +5,17 @@
 // colours between) and an 8-bit buffer whose colour table is this palette
 // reaches a 256-colour screen without translation.
 //
-// The palette keeps its entries itself. Our display is never a palette
-// device, so MakeIdentity() has nothing to do; the identity arrangement
-// runs against a palette device given to MakeIdentity(Device*).
+// Our display is never a palette device, so MakeIdentity() has nothing to
+// do; the identity arrangement runs against a palette device given to
+// MakeIdentity(Device*).
 #include <vector>
 
-#include "platform/base/Object.h"
 #include "platform/base/Types.h"
+#include "platform/ui/Palette.h"
 
 class CDIB;
 
-struct PALETTEENTRY {
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-};
-static_assert(sizeof(PALETTEENTRY) == 4);
-
-constexpr BYTE PC_RESERVED = 0x01;
-constexpr BYTE PC_EXPLICIT = 0x02;
-constexpr BYTE PC_NOCOLLAPSE = 0x04;
-
-class CDIBPalette : public CObject {
+class CDIBPalette : public CPalette {
 public:
     // What the identity arrangement needs of a device context of a
     // palette device's active window.
@@ -62,26 +50,4 @@ public:
     // and nothing done when device is null or not a palette device; FALSE
     // when it has more than 256 static colours or no palette entries.
     BOOL MakeIdentity(Device* device);
-
-    // The logical palette's own operations.
-    bool IsCreated() const { return m_bCreated; }
-    WORD GetVersion() const { return m_wVersion; }
-    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
-    // Entries start.. (at most count of them); the number copied.
-    UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
-    UINT SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries);
-    // New entries are black with flags 0. FALSE for 0 entries or before
-    // the palette is made.
-    BOOL ResizePalette(UINT count);
-    // The entry closest to the colour (least squared distance in red,
-    // green and blue; the first of equals). 0xFFFFFFFF for an empty palette.
-    UINT GetNearestPaletteIndex(COLORREF color) const;
-
-    // The same search over a table of entries.
-    static int NearestIndex(const PALETTEENTRY* entries, int count, int red, int green, int blue);
-
-private:
-    std::vector<PALETTEENTRY> m_entries;
-    WORD m_wVersion = 0;
-    bool m_bCreated = false;
 };

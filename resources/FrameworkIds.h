@@ -78,3 +78,11 @@ constexpr UINT ID_HELP_DEMO_INIT = 33051;
 constexpr UINT ID_VIEW_PTYPE_TEST_INTRO = 33054;
 constexpr UINT ID_VIEW_SEARCH_INTRO2 = 33055;
 constexpr UINT ID_HELP_THIS_SCREEN = 33089;
+
+// The main frame: its menu, accelerator table and first toolbar share
+// resource number 2; its window icon.
+constexpr UINT IDR_MAINFRAME = 2;
+constexpr UINT IDI_MAINFRAME = 31234;
+// The Enter key of the accelerator table: restores the active child frame
+// when it is minimised.
+constexpr UINT ID_RESTORE_ACTIVE_CHILD = 32872;

@@ -7,19 +7,15 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
+#include "platform/ui/DibSection.h"
 #include "platform/ui/FontTable.h"
+#include "platform/ui/SysColors.h"
 
 namespace {
 
 constexpr unsigned kOpaque = 0xFF000000u;
 
-// The three-dimensional colours of the classic scheme, which DrawEdge
-// paints with.
-constexpr unsigned k3dFace = 0xC0C0C0u;
-constexpr unsigned k3dLight = 0xDFDFDFu;
-constexpr unsigned k3dHilight = 0xFFFFFFu;
-constexpr unsigned k3dShadow = 0x808080u;
-constexpr unsigned k3dDkShadow = 0x000000u;
+unsigned SysRgb(int index) { return ColorToRgb(GetSysColor(index)); }
 
 unsigned Rop3(DWORD rop, unsigned p, unsigned s, unsigned d)
 {
@@ -67,6 +63,7 @@ CDC::CDC() : m_defaultBitmap()
     m_state.pen = static_cast<CPen*>(CGdiObject::GetStockObject(BLACK_PEN));
     m_state.brush = static_cast<CBrush*>(CGdiObject::GetStockObject(WHITE_BRUSH));
     m_state.font = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT));
+    m_state.palette = CPalette::GetDefaultPalette();
 }
 
 CDC::~CDC() = default;
@@ -93,6 +90,7 @@ BOOL CDC::DeleteDC()
     m_state.pen = static_cast<CPen*>(CGdiObject::GetStockObject(BLACK_PEN));
     m_state.brush = static_cast<CBrush*>(CGdiObject::GetStockObject(WHITE_BRUSH));
     m_state.font = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT));
+    m_state.palette = CPalette::GetDefaultPalette();
     m_saved.clear();
     return TRUE;
 }
@@ -253,6 +251,34 @@ int CDC::GetDeviceCaps(int index) const
     }
 }
 
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL)
+{
+    if (!palette || !palette->GetSafeHandle())
+        return nullptr;
+    CPalette* old = m_state.palette;
+    m_state.palette = palette;
+    return old;
+}
+
+UINT CDC::RealizePalette()
+{
+    return 0;
+}
+
+void CDC::SyncFromDib(const QRect& area) const
+{
+    if (m_state.bitmap && m_surface == &m_state.bitmap->Image())
+        if (const CDibSection* dib = m_state.bitmap->GetDibSection())
+            dib->Expand(*m_surface, area);
+}
+
+void CDC::SyncToDib(const QRect& area)
+{
+    if (m_state.bitmap && m_surface == &m_state.bitmap->Image())
+        if (CDibSection* dib = m_state.bitmap->GetDibSection())
+            dib->Quantize(*m_surface, area);
+}
+
 QPoint CDC::ToDevice(int x, int y) const
 {
     return QPoint(x - m_state.windowOrg.x + m_state.viewportOrg.x, y - m_state.windowOrg.y + m_state.viewportOrg.y);
@@ -357,11 +383,14 @@ void CDC::SolidFill(const QRegion& area, unsigned rgb)
     if (!m_surface)
         return;
     const QRegion target = area.intersected(Drawable());
+    const QRect bounds = target.boundingRect();
+    SyncFromDib(bounds);
     for (const QRect& r : target)
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* row = Row(*m_surface, y);
             std::fill(row + r.left(), row + r.right() + 1, kOpaque | rgb);
         }
+    SyncToDib(bounds);
 }
 
 void CDC::PatternFill(const QRegion& area, const CBrush* brush, DWORD rop)
@@ -375,6 +404,8 @@ void CDC::PatternFill(const QRegion& area, const CBrush* brush, DWORD rop)
     const unsigned bk = ColorToRgb(m_state.bkColor);
     const bool mono = m_state.bitmap && m_state.bitmap->IsMonochrome();
     const QRegion target = area.intersected(Drawable());
+    const QRect bounds = target.boundingRect();
+    SyncFromDib(bounds);
     for (const QRect& r : target)
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* row = Row(*m_surface, y);
@@ -386,6 +417,7 @@ void CDC::PatternFill(const QRegion& area, const CBrush* brush, DWORD rop)
                 row[x] = kOpaque | result;
             }
         }
+    SyncToDib(bounds);
 }
 
 void CDC::FillRect(const RECT* rect, CBrush* brush)
@@ -477,6 +509,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int sr
     const QRegion target = QRegion(QRect(d0, srcRect.size())).intersected(Drawable());
 
     // A copy, so a DC copying onto itself reads the pixels as they were.
+    src->SyncFromDib(srcRect);
     const QImage source = src->m_surface->copy(srcRect);
     const bool srcMono = src->m_state.bitmap && src->m_state.bitmap->IsMonochrome();
     const bool dstMono = m_state.bitmap && m_state.bitmap->IsMonochrome();
@@ -488,6 +521,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int sr
     if (pattern && (!brush || brush->IsNull()))
         return TRUE;
 
+    const QRect bounds = target.boundingRect();
+    SyncFromDib(bounds);
     for (const QRect& r : target)
         for (int ty = r.top(); ty <= r.bottom(); ++ty) {
             QRgb* row = Row(*m_surface, ty);
@@ -505,6 +540,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int sr
                 row[tx] = kOpaque | result;
             }
         }
+    SyncToDib(bounds);
     return TRUE;
 }
 
@@ -528,15 +564,15 @@ BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)
                       (flags & BF_BOTTOM) ? 1 : 0);
     };
     if (edge & BDR_RAISEDOUTER)
-        ring(k3dLight, k3dDkShadow);
+        ring(SysRgb(COLOR_3DLIGHT), SysRgb(COLOR_3DDKSHADOW));
     else if (edge & BDR_SUNKENOUTER)
-        ring(k3dShadow, k3dHilight);
+        ring(SysRgb(COLOR_3DSHADOW), SysRgb(COLOR_3DHILIGHT));
     if (edge & BDR_RAISEDINNER)
-        ring(k3dHilight, k3dShadow);
+        ring(SysRgb(COLOR_3DHILIGHT), SysRgb(COLOR_3DSHADOW));
     else if (edge & BDR_SUNKENINNER)
-        ring(k3dDkShadow, k3dLight);
+        ring(SysRgb(COLOR_3DDKSHADOW), SysRgb(COLOR_3DLIGHT));
     if (flags & BF_MIDDLE)
-        SolidFill(QRegion(ToDevice(r)), k3dFace);
+        SolidFill(QRegion(ToDevice(r)), SysRgb(COLOR_3DFACE));
     if (flags & BF_ADJUST)
         *rect = r;
     return TRUE;
@@ -547,6 +583,7 @@ COLORREF CDC::GetPixel(int x, int y) const
     const QPoint p = ToDevice(x, y);
     if (!m_surface || !m_surface->rect().contains(p))
         return 0xFFFFFFFFu;   // CLR_INVALID
+    SyncFromDib(QRect(p, QSize(1, 1)));
     const QRgb c = m_surface->pixel(p);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
@@ -556,7 +593,9 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
     const QPoint p = ToDevice(x, y);
     if (!Drawable().contains(p))
         return 0xFFFFFFFFu;
+    SyncFromDib(QRect(p, QSize(1, 1)));
     Row(*m_surface, p.y())[p.x()] = kOpaque | ColorToRgb(color);
+    SyncToDib(QRect(p, QSize(1, 1)));
     return RGB(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
@@ -574,10 +613,13 @@ void CDC::PlotPen(int x, int y, const QRegion& drawable)
     const unsigned rgb = kOpaque | ColorToRgb(m_state.pen->GetColor());
     const int x0 = x - (w - 1) / 2;
     const int y0 = y - (w - 1) / 2;
+    const QRect square(x0, y0, w, w);
+    SyncFromDib(square);
     for (int py = y0; py < y0 + w; ++py)
         for (int px = x0; px < x0 + w; ++px)
             if (drawable.contains(QPoint(px, py)))
                 Row(*m_surface, py)[px] = rgb;
+    SyncToDib(square);
 }
 
 BOOL CDC::LineTo(int x, int y)
@@ -689,13 +731,22 @@ void CDC::DrawTextLine(int x, int top, const QString& line, const QRegion& clip)
                   ColorToRgb(m_state.bkColor));
     if (line.isEmpty())
         return;
-    QPainter painter(m_surface);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setClipRegion(clip);
-    painter.setFont(font);
-    painter.setPen(QColor(QRgb(kOpaque | ColorToRgb(m_state.textColor))));
-    painter.drawText(x, top + fm.ascent(), line);
+    // Glyphs may reach a little beyond their advance (italics, overhangs).
+    const int height = fm.ascent() + fm.descent();
+    const QRect bounds =
+        QRect(x - height, top - height, fm.horizontalAdvance(line) + 2 * height, 3 * height).intersected(
+            clip.boundingRect());
+    SyncFromDib(bounds);
+    {
+        QPainter painter(m_surface);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setClipRegion(clip);
+        painter.setFont(font);
+        painter.setPen(QColor(QRgb(kOpaque | ColorToRgb(m_state.textColor))));
+        painter.drawText(x, top + fm.ascent(), line);
+    }
+    SyncToDib(bounds);
 }
 
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
@@ -883,4 +934,116 @@ CSize CDC::GetTabbedTextExtent(const CString& text, int tabCount, const int* tab
     const QFontMetrics fm(TextFont()->GetQFont());
     const int width = LayoutTabs(ToQString(text.GetString(), text.GetLength()), tabCount, tabStops, 0, nullptr);
     return CSize(width, fm.ascent() + fm.descent());
+}
+
+template <typename Source>
+void CDC::DrawPixels(const QRect& target, DWORD rop, Source source)
+{
+    const QRegion area = QRegion(target).intersected(Drawable());
+    if (area.isEmpty())
+        return;
+    const bool pattern = UsesPattern(rop);
+    const CBrush* brush = m_state.brush;
+    if (pattern && (!brush || brush->IsNull()))
+        return;
+    const unsigned text = ColorToRgb(m_state.textColor);
+    const unsigned bk = ColorToRgb(m_state.bkColor);
+    const bool mono = m_state.bitmap && m_state.bitmap->IsMonochrome();
+    const QRect bounds = area.boundingRect();
+    SyncFromDib(bounds);
+    for (const QRect& r : area)
+        for (int ty = r.top(); ty <= r.bottom(); ++ty) {
+            QRgb* row = Row(*m_surface, ty);
+            for (int tx = r.left(); tx <= r.right(); ++tx) {
+                unsigned s = 0;
+                if (!source(tx, ty, &s))
+                    continue;
+                const unsigned p = pattern ? brush->PixelAt(tx, ty, text, bk) : 0u;
+                unsigned result = Rop3(rop, p, s, row[tx] & 0xFFFFFFu);
+                if (mono)
+                    result = result ? 0xFFFFFFu : 0u;
+                row[tx] = kOpaque | result;
+            }
+        }
+    SyncToDib(bounds);
+}
+
+namespace {
+
+// The header's layout with DIB_PAL_COLORS colours taken from the palette.
+bool DibLayout(const BITMAPINFO* info, UINT usage, const CPalette* palette, CDibSection::Layout* layout)
+{
+    if (!info || (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS))
+        return false;
+    if (!CDibSection::Parse(info, sizeof(BITMAPINFO), layout))
+        return false;
+    if (usage == DIB_PAL_COLORS && layout->colorCount > 0) {
+        if (info->bmiHeader.biSize != sizeof(BITMAPINFOHEADER))
+            return false;
+        const auto* indexes = reinterpret_cast<const WORD*>(info->bmiColors);
+        for (int i = 0; i < layout->colorCount; ++i) {
+            PALETTEENTRY e{0, 0, 0, 0};
+            palette->GetPaletteEntries(indexes[i], 1, &e);
+            layout->colors[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int CDC::StretchDIBits(int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                       const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    CDibSection::Layout l;
+    if (!m_hDC || !m_surface || !bits || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0 ||
+        !DibLayout(info, usage, m_state.palette, &l))
+        return 0;
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    // The source's top row in top-down terms.
+    const int srcTop = l.topDown ? srcY : l.height - srcY - srcHeight;
+    const QPoint d0 = ToDevice(x, y);
+    DrawPixels(QRect(d0, QSize(width, height)), rop, [&](int tx, int ty, unsigned* s) {
+        const int px = srcX + static_cast<int>(static_cast<long long>(tx - d0.x()) * srcWidth / width);
+        const int py = srcTop + static_cast<int>(static_cast<long long>(ty - d0.y()) * srcHeight / height);
+        if (px < 0 || px >= l.width || py < 0 || py >= l.height)
+            return false;
+        *s = CDibSection::PixelColor(l, pixels, px, py);
+        return true;
+    });
+    return srcHeight;
+}
+
+int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
+                           UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage)
+{
+    CDibSection::Layout l;
+    if (!m_hDC || !m_surface || !bits || width == 0 || height == 0 || scanLines == 0 ||
+        width > 16384 || height > 16384 ||
+        !DibLayout(info, usage, m_state.palette, &l))
+        return 0;
+    // The bits hold the band of scan lines startScan.. only: read them as
+    // a picture of that band's height.
+    CDibSection::Layout band = l;
+    band.height = static_cast<int>(std::min<UINT>(scanLines, static_cast<UINT>(l.height)));
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    const int srcTop = l.topDown ? srcY : l.height - srcY - h;
+    const QPoint d0 = ToDevice(x, y);
+    DrawPixels(QRect(d0, QSize(w, h)), SRCCOPY, [&](int tx, int ty, unsigned* s) {
+        const int px = srcX + (tx - d0.x());
+        const int py = srcTop + (ty - d0.y());   // top-down row of the whole picture
+        if (px < 0 || px >= l.width || py < 0 || py >= l.height)
+            return false;
+        // Scan lines count from the bottom of a bottom-up picture.
+        const int scan = l.topDown ? py : l.height - 1 - py;
+        if (scan < static_cast<int>(startScan) || scan >= static_cast<int>(startScan) + band.height)
+            return false;
+        const int bandRow = scan - static_cast<int>(startScan);
+        const int bandY = l.topDown ? bandRow : band.height - 1 - bandRow;
+        *s = CDibSection::PixelColor(band, pixels, px, bandY);
+        return true;
+    });
+    return static_cast<int>(scanLines);
 }

@@ -12,6 +12,12 @@
 // Coordinates are logical (MM_TEXT): device = logical - window origin +
 // viewport origin. Clip regions are in device coordinates. Text is the
 // program's Windows-1252 and is converted at the drawing call.
+//
+// Every DC is a device of the display, which is a 32-bit device without a
+// palette: GetDeviceCaps answers BITSPIXEL 32, RASTERCAPS without
+// RC_PALETTE, NUMCOLORS -1 and SIZEPALETTE 0, a selected palette changes
+// no colour and realizing it changes no entry. A memory DC with an 8-bit
+// DIB section selected draws into the section's indexes (see Bitmap.h).
 #include <QImage>
 #include <QRegion>
 #include <utility>
@@ -25,6 +31,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/Rgn.h"
 
@@ -188,6 +195,14 @@ public:
 
     int GetDeviceCaps(int index) const;
 
+    // Palettes. Every DC starts with the default palette. Selecting returns
+    // the palette selected before (null for a palette not made);
+    // forceBackground is kept but changes nothing. Realizing maps no entry
+    // into a system palette, so it returns 0 (entries changed).
+    CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+    UINT RealizePalette();
+    CPalette* GetCurrentPalette() const { return m_state.palette; }
+
     // Clipping. A null region removes the clip region.
     int SelectClipRgn(CRgn* region);
     int IntersectClipRect(int left, int top, int right, int bottom);
@@ -231,7 +246,33 @@ public:
     // outside the source's picture or this DC's clip are not drawn.
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop);
 
+    // Borders in the system colours (SysColors.h): a raised outer edge
+    // COLOR_3DLIGHT / COLOR_3DDKSHADOW, a sunken outer edge COLOR_3DSHADOW
+    // / COLOR_3DHILIGHT, a raised inner edge COLOR_3DHILIGHT /
+    // COLOR_3DSHADOW, a sunken inner edge COLOR_3DDKSHADOW / COLOR_3DLIGHT
+    // (top-left / bottom-right); BF_MIDDLE fills with COLOR_3DFACE.
     BOOL DrawEdge(RECT* rect, UINT edge, UINT flags);
+
+    // Device-independent pixels (1, 4, 8 or 24 bits, uncompressed, rows
+    // padded to 4 bytes) drawn into (x, y, width, height), stretched or
+    // shrunk by the nearest pixel. The source rectangle (srcX, srcY,
+    // srcWidth, srcHeight) is measured from the picture's bottom-left corner
+    // for a bottom-up DIB and from its top-left corner for a top-down one;
+    // parts outside the picture are not drawn. usage DIB_PAL_COLORS reads
+    // the colour table as WORD indexes into the selected palette. The rop
+    // combines the pixels with the target as BitBlt does. The number of
+    // scan lines drawn (srcHeight); 0 on failure (no DC, no header or bits,
+    // a header that cannot be read, a negative or zero size).
+    int StretchDIBits(int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
+                      const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+    // A copy at the same size of the DIB's (srcX, srcY, width, height),
+    // measured as for StretchDIBits, to (x, y). bits holds only the scan
+    // lines startScan .. startScan + scanLines - 1 (counted from the bottom
+    // of a bottom-up DIB, from the top of a top-down one); rows outside
+    // them are not drawn. The number of
+    // scan lines given (scanLines); 0 on failure.
+    int SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
+                          UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 
     COLORREF GetPixel(int x, int y) const;
     COLORREF SetPixel(int x, int y, COLORREF color);
@@ -267,6 +308,7 @@ private:
         CBrush* brush = nullptr;
         CFont* font = nullptr;
         CBitmap* bitmap = nullptr;
+        CPalette* palette = nullptr;
         COLORREF textColor = RGB(0, 0, 0);
         COLORREF bkColor = RGB(255, 255, 255);
         int bkMode = OPAQUE;
@@ -294,6 +336,16 @@ private:
     int LayoutTabs(const QString& text, int tabCount, const int* tabStops, int originOffset,
                    std::vector<std::pair<int, QString>>* runs) const;
     void ApplyClip(const QRegion& clip);
+    // A DIB section selected into this DC: its working copy refreshed over
+    // the device area before drawing or reading, and the drawn area
+    // written back as indexes afterwards. Nothing for other surfaces.
+    void SyncFromDib(const QRect& area) const;
+    void SyncToDib(const QRect& area);
+    // Draws a decoded DIB area: every target pixel (device coordinates)
+    // takes the colour source(tx, ty) returns, or none when it returns
+    // false, combined by the rop.
+    template <typename Source>
+    void DrawPixels(const QRect& target, DWORD rop, Source source);
 
     HDC m_hDC = nullptr;
     QImage* m_surface = nullptr;

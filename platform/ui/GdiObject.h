@@ -36,7 +36,7 @@ enum : int {
 
 class CGdiObject {
 public:
-    enum class Kind { Pen, Brush, Bitmap, Font, Region };
+    enum class Kind { Pen, Brush, Bitmap, Font, Region, Palette };
 
     virtual ~CGdiObject() = default;
     CGdiObject(const CGdiObject&) = delete;

@@ -1,6 +1,8 @@
 #include "Wnd.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,9 +17,14 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "CmdUI.h"
+#include "DialogItems.h"
+#include "Font.h"
+#include "FrameWnd.h"
 #include "HandleMap.h"
 #include "MessageQueue.h"
 #include "WinApp.h"
@@ -25,6 +32,13 @@
 #include "platform/base/Document.h"
 #include "platform/base/Exception.h"
 #include "platform/base/MessageBox.h"
+
+// The dialog layer keeps the control objects it makes from templates
+// (DialogItems.h); a member object that takes one of those windows over
+// deletes the layer's object. Weak, so that windows work in a program made
+// without the dialog layer.
+__attribute__((weak)) BOOL IsLayerOwnedControl(const CWnd* wnd);
+__attribute__((weak)) void ReleaseDialogControl(CWnd* wnd);
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
@@ -72,6 +86,125 @@ public:
 
 private:
     CurrentMessage m_current;
+};
+
+// What the layer keeps of its windows beside the handle table: every
+// handle in order of age, the windows another object has taken over (the
+// handle table keeps pointing at the object that made them, so lookups go
+// through here first), the z-order of each group of siblings, and the
+// focus, capture and cursor confinement.
+struct WindowState {
+    std::set<HWND> all;
+    std::unordered_map<HWND, CWnd*> takenOver;
+    std::unordered_map<const QObject*, HWND> takenOverWidgets;
+    // Client widgets of windows whose client area is a widget of its own.
+    std::unordered_map<const QObject*, HWND> clientWidgets;
+    // The layer's objects that stand in for windows taken over from them.
+    std::unordered_map<HWND, std::vector<CWnd*>> forwarders;
+    // Siblings topmost first, by the parent's handle (the null handle for
+    // the top-level windows).
+    std::map<HWND, std::vector<HWND>> zorder;
+    HWND focus;
+    HWND capture;
+    std::optional<RECT> clip;
+    std::optional<QPoint> lastMouse;   // screen position last told
+    bool settingFocus = false;
+};
+
+WindowState& State()
+{
+    static WindowState state;
+    return state;
+}
+
+CWnd* LookupWidgetWnd(const QObject* widget)
+{
+    const WindowState& state = State();
+    if (auto it = state.takenOverWidgets.find(widget); it != state.takenOverWidgets.end())
+        return CWnd::FromHandle(it->second);
+    if (auto it = state.clientWidgets.find(widget); it != state.clientWidgets.end())
+        return CWnd::FromHandle(it->second);
+    return CHandleMap::LookupWidget(widget);
+}
+
+// Every window, oldest first.
+std::vector<CWnd*> AllWindows()
+{
+    std::vector<CWnd*> windows;
+    for (HWND hWnd : State().all)
+        if (CWnd* wnd = CWnd::FromHandle(hWnd))
+            windows.push_back(wnd);
+    return windows;
+}
+
+HWND SiblingGroup(const CWnd* wnd)
+{
+    return (wnd->GetStyle() & WS_CHILD) ? CWnd::GetSafeHwnd(wnd->GetParent()) : HWND();
+}
+
+std::vector<HWND>* FindZOrder(HWND hWnd)
+{
+    for (auto& [group, list] : State().zorder)
+        if (std::find(list.begin(), list.end(), hWnd) != list.end())
+            return &list;
+    return nullptr;
+}
+
+void RemoveFromZOrder(HWND hWnd)
+{
+    auto& zorder = State().zorder;
+    for (auto it = zorder.begin(); it != zorder.end(); ++it) {
+        auto& list = it->second;
+        if (auto pos = std::find(list.begin(), list.end(), hWnd); pos != list.end()) {
+            list.erase(pos);
+            if (list.empty())
+                zorder.erase(it);
+            return;
+        }
+    }
+}
+
+// Qt stacks sibling widgets too; it follows the layer's order, so the
+// topmost child is the one seen.
+void SyncStacking(const std::vector<HWND>& list)
+{
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (CWnd* wnd = CWnd::FromHandle(*it); wnd && wnd->GetWidget() && !wnd->GetWidget()->isWindow())
+            wnd->GetWidget()->raise();
+}
+
+QPoint ClampToClip(QPoint global)
+{
+    if (const auto& clip = State().clip) {
+        global.setX(std::clamp(global.x(), clip->left, std::max(clip->left, clip->right - 1)));
+        global.setY(std::clamp(global.y(), clip->top, std::max(clip->top, clip->bottom - 1)));
+    }
+    return global;
+}
+
+constexpr DWORD kDisabledStyle = WS_DISABLED;
+
+// The Shift, Ctrl and Alt keys as the input event being delivered had them.
+Qt::KeyboardModifiers g_inputModifiers;
+bool g_bInputModifiersKnown = false;
+
+class ScopedInputModifiers {
+public:
+    explicit ScopedInputModifiers(Qt::KeyboardModifiers modifiers)
+        : m_outer(std::exchange(g_inputModifiers, modifiers)), m_outerKnown(std::exchange(g_bInputModifiersKnown, true))
+    {
+    }
+    ~ScopedInputModifiers()
+    {
+        g_inputModifiers = m_outer;
+        g_bInputModifiersKnown = m_outerKnown;
+    }
+    ScopedInputModifiers(const ScopedInputModifiers&) = delete;
+    ScopedInputModifiers& operator=(const ScopedInputModifiers&) = delete;
+
+private:
+    Qt::KeyboardModifiers m_outer;
+    bool m_outerKnown;
 };
 
 // A window whose widget is a bare QWidget is all the program's: its mouse
@@ -160,7 +293,7 @@ public:
     {
         switch (event->type()) {
         case QEvent::Close:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
+            if (CWnd* wnd = LookupWidgetWnd(watched)) {
                 // The window decides through WM_CLOSE; its default handling
                 // destroys it.
                 event->ignore();
@@ -169,50 +302,78 @@ public:
             }
             break;
         case QEvent::Resize:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
-                const QWidget* widget = wnd->GetWidget();
-                if (!widget->isMinimized()) {
-                    const QSize size = static_cast<QResizeEvent*>(event)->size();
-                    CWnd::DeliverFromQt(wnd->m_hWnd, WM_SIZE, widget->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                                        MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
-                }
+            if (CWnd* wnd = LookupWidgetWnd(watched); wnd && watched == wnd->GetWidget()) {
+                const QSize size = static_cast<QResizeEvent*>(event)->size();
+                CWnd::ReportSize(wnd->m_hWnd, true, &size);
             }
             break;
         case QEvent::WindowStateChange:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
-                // Minimising changes no size, so Qt sends no resize: the
-                // window hears of it here, and of the way back.
-                const QWidget* widget = wnd->GetWidget();
-                const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-                if (widget->isMinimized() && !wasMinimized) {
-                    CWnd::DeliverFromQt(wnd->m_hWnd, WM_SIZE, SIZE_MINIMIZED, 0);
-                } else if (!widget->isMinimized() && wasMinimized) {
-                    CWnd::DeliverFromQt(wnd->m_hWnd, WM_SIZE, widget->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                                        MAKELPARAM(static_cast<WORD>(widget->width()), static_cast<WORD>(widget->height())));
-                }
-            }
+            // Minimising changes no size, so Qt sends no resize: the window
+            // hears of it from the state change, and of the way back.
+            if (CWnd* wnd = LookupWidgetWnd(watched); wnd && watched == wnd->GetWidget())
+                CWnd::DeliverSizeFromQt(wnd->m_hWnd);
+            break;
+        case QEvent::Move:
+            if (CWnd* wnd = LookupWidgetWnd(watched); wnd && watched == wnd->GetWidget())
+                CWnd::DeliverMoveFromQt(wnd->m_hWnd);
+            break;
+        case QEvent::FocusIn:
+            if (CWnd* wnd = LookupWidgetWnd(watched); wnd && !State().settingFocus && State().focus != wnd->m_hWnd)
+                wnd->SetFocus();
             break;
         case QEvent::Paint:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched))
+            // A window with parts outside its client area paints its
+            // client widget; the rest paints as Qt would.
+            if (CWnd* wnd = LookupWidgetWnd(watched); wnd && watched == wnd->GetClientWidget())
                 return CWnd::DeliverPaintFromQt(wnd->m_hWnd, static_cast<QPaintEvent*>(event)->region());
             break;
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
+            if (CWnd* wnd = LookupWidgetWnd(watched)) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 const bool plain = IsPlainWidget(watched);
-                if (const UINT message = MouseMessage(*mouse))
-                    CWnd::DeliverFromQt(wnd->m_hWnd, message, MouseFlags(mouse->buttons(), mouse->modifiers()),
-                                        PointParam(mouse->position().toPoint()));
-                return plain;
+                ScopedInputModifiers modifiers(mouse->modifiers());
+                const UINT message = MouseMessage(*mouse);
+                const QPoint global = ClampToClip(mouse->globalPosition().toPoint());
+                State().lastMouse = global;
+                // While a window has the capture, it hears the mouse
+                // wherever the mouse is; the others hear nothing.
+                CWnd* target = CWnd::GetCapture();
+                const bool captured = target != nullptr;
+                if (!target)
+                    target = wnd;
+                if (!target->IsWindowEnabled() && !captured)
+                    return true;
+                if (!message)
+                    return captured || plain;
+                const HWND hTarget = target->m_hWnd;
+                if (!captured && (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
+                    CWnd::DeliverFromQt(hTarget, WM_SETCURSOR, static_cast<WPARAM>(hTarget),
+                                        MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(message)));
+                    target = CWnd::FromHandle(hTarget);
+                    if (!target)
+                        return true;
+                }
+                QPoint client = mouse->position().toPoint();
+                if (captured || State().clip || target->GetClientWidget() != watched) {
+                    POINT p{global.x(), global.y()};
+                    target->ScreenToClient(&p);
+                    client = QPoint(p.x, p.y);
+                }
+                CWnd::DeliverFromQt(hTarget, message, MouseFlags(mouse->buttons(), mouse->modifiers()),
+                                    PointParam(client));
+                return captured || plain;
             }
             break;
         case QEvent::KeyPress:
-            if (CWnd* wnd = CHandleMap::LookupWidget(watched)) {
+            if (CWnd* wnd = LookupWidgetWnd(watched)) {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 const bool plain = IsPlainWidget(watched);
+                ScopedInputModifiers modifiers(key->modifiers());
+                if (!wnd->IsWindowEnabled())
+                    return true;
                 const HWND hWnd = wnd->m_hWnd;
                 const LPARAM keyData = MAKELPARAM(1, key->isAutoRepeat() ? 0x4000 : 0);
                 if (const WPARAM vk = VirtualKey(key->key()))
@@ -308,6 +469,64 @@ T* Helper()
     return helper;
 }
 
+// Offers every key press inside the program's windows to the windows'
+// PreTranslateMessage first (a frame's accelerators), whichever widget
+// has the focus, the program's or one inside a control.
+class KeyPreview : public QObject {
+public:
+    using QObject::QObject;
+
+    void Install()
+    {
+        if (!m_bInstalled && QCoreApplication::instance()) {
+            QCoreApplication::instance()->installEventFilter(this);
+            m_bInstalled = true;
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const WPARAM vk = VirtualKey(key->key());
+        if (!vk)
+            return false;
+        CWnd* wnd = nullptr;
+        for (auto* widget = static_cast<QWidget*>(watched); widget && !wnd; widget = widget->parentWidget())
+            wnd = LookupWidgetWnd(widget);
+        if (!wnd)
+            return false;
+        MSG msg{wnd->m_hWnd, WM_KEYDOWN, vk, MAKELPARAM(1, key->isAutoRepeat() ? 0x4000 : 0)};
+        ScopedInputModifiers modifiers(key->modifiers());
+        bool taken = false;
+        // From the window with the key up to its top-level window; each
+        // step is looked up again, as a handler may destroy windows.
+        for (HWND hWnd = wnd->m_hWnd; hWnd && !taken;) {
+            CWnd* current = CWnd::FromHandle(hWnd);
+            if (!current)
+                break;
+            CWnd* parent = (current->GetStyle() & WS_CHILD) ? current->GetParent() : nullptr;
+            const HWND next = CWnd::GetSafeHwnd(parent);
+            ScopedQtDelivery delivery;
+            taken = current->PreTranslateMessage(&msg) != FALSE;
+            hWnd = next;
+        }
+        return taken;
+    }
+
+private:
+    bool m_bInstalled = false;
+};
+
+bool IsLayerMadeControl(const CWnd* wnd) { return IsLayerOwnedControl && IsLayerOwnedControl(wnd); }
+
+void ReleaseLayerMadeControl(CWnd* wnd)
+{
+    if (ReleaseDialogControl)
+        ReleaseDialogControl(wnd);
+}
+
 void ReportHandlerException(const CException& e)
 {
     AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
@@ -317,8 +536,15 @@ void ReportHandlerException(const CException& e)
 
 CWnd::CWnd() = default;
 
+CWnd::CWnd(PseudoWindow, HWND hWnd) : m_hWnd(hWnd), m_bPseudo(true) {}
+
+const CWnd CWnd::wndTop(PseudoWindow{}, HWND_TOP);
+const CWnd CWnd::wndBottom(PseudoWindow{}, HWND_BOTTOM);
+
 CWnd::~CWnd()
 {
+    if (m_bPseudo || m_bForwarder)
+        return;
     if (m_hWnd)
         DestroyWindow();
     for (ModalLoop* loop = m_pModalLoop; loop; loop = loop->outer) {
@@ -327,7 +553,19 @@ CWnd::~CWnd()
     }
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return CHandleMap::Lookup(hWnd); }
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (!hWnd)
+        return nullptr;
+    const WindowState& state = State();
+    if (auto it = state.takenOver.find(hWnd); it != state.takenOver.end())
+        return it->second;
+    return CHandleMap::Lookup(hWnd);
+}
+
+CWnd* CWnd::FromWidget(const QObject* widget) { return widget ? LookupWidgetWnd(widget) : nullptr; }
+
+std::vector<CWnd*> CWnd::GetAllWindows() { return AllWindows(); }
 
 BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT nID, void* createParams)
 {
@@ -348,7 +586,7 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
     CWnd* parentWnd = FromHandle(cs.hwndParent);
     if ((cs.style & WS_CHILD) && !parentWnd)
         return FALSE;
-    QWidget* widget = CreateWidget(cs, parentWnd ? parentWnd->m_pWidget : nullptr);
+    QWidget* widget = CreateWidget(cs, parentWnd ? parentWnd->GetClientWidget() : nullptr);
     if (!widget)
         return FALSE;
 
@@ -358,20 +596,46 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
     m_hWndParent = cs.hwndParent;
     m_hWnd = CHandleMap::Add(this, widget);
     m_nPendingModalResult.reset();
+    m_strText = cs.lpszName ? cs.lpszName : "";
+    m_lastSize.reset();
+    m_lastPos.reset();
+    WindowState& state = State();
+    state.all.insert(m_hWnd);
+    auto& siblings = state.zorder[SiblingGroup(this)];
+    siblings.insert(siblings.begin(), m_hWnd);
 
-    widget->setGeometry(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
-    if (cs.lpszName)
-        widget->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(cs.lpszName)));
     WidgetBridge* bridge = Helper<WidgetBridge>();
     widget->installEventFilter(bridge);
+    if (KeyPreview* keys = Helper<KeyPreview>())
+        keys->Install();
+    {
+        // The window hears of its first size and place below, through its
+        // messages, not from Qt's events while the widget is being set up.
+        const bool applying = std::exchange(m_bApplyingPos, true);
+        const QRect geometry = WidgetRectFromWindowRect(RECT{cs.x, cs.y, cs.x + std::max(cs.cx, 0),
+                                                             cs.y + std::max(cs.cy, 0)});
+        widget->setGeometry(geometry);
+        LayOutNonClientArea();
+        m_bApplyingPos = applying;
+    }
+    if (cs.lpszName)
+        widget->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(cs.lpszName)));
+    if (cs.style & kDisabledStyle)
+        widget->setEnabled(false);
     // A plain window hears the mouse move with no button down, too.
     if (IsPlainWidget(widget))
         widget->setMouseTracking(true);
+    if (QWidget* client = GetClientWidget(); client && client != widget) {
+        state.clientWidgets[client] = m_hWnd;
+        client->installEventFilter(bridge);
+        if (IsPlainWidget(client))
+            client->setMouseTracking(true);
+    }
     // Should Qt delete the widget behind the object's back (with a widget
     // parent of its own, say), the object loses its window instead of
     // keeping a dangling widget.
     QObject::connect(widget, &QObject::destroyed, bridge, [](QObject* gone) {
-        if (CWnd* wnd = CHandleMap::LookupWidget(gone))
+        if (CWnd* wnd = LookupWidgetWnd(gone))
             wnd->OnWidgetDestroyed();
     });
 
@@ -379,8 +643,14 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
         DestroyWindow();   // may delete the object
         return FALSE;
     }
-    if ((cs.style & WS_VISIBLE) && m_pWidget)
-        m_pWidget->show();
+    if ((cs.style & WS_VISIBLE) && m_pWidget) {
+        if (!(cs.style & WS_CHILD) && (cs.style & WS_MAXIMIZE))
+            m_pWidget->showMaximized();
+        else if (!(cs.style & WS_CHILD) && (cs.style & WS_MINIMIZE))
+            m_pWidget->showMinimized();
+        else
+            m_pWidget->show();
+    }
     return TRUE;
 }
 
@@ -395,7 +665,11 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_hWnd || m_bDestroying)
+    if (m_bForwarder) {
+        CWnd* owner = FromHandle(m_hWnd);
+        return owner && owner != this ? owner->DestroyWindow() : FALSE;
+    }
+    if (!m_hWnd || m_bDestroying || m_bPseudo)
         return FALSE;
     m_bDestroying = true;
     const HWND hWnd = m_hWnd;
@@ -403,7 +677,7 @@ BOOL CWnd::DestroyWindow()
 
     // Children and owned windows go after their parent has heard WM_DESTROY.
     std::vector<HWND> dependents;
-    for (const CWnd* wnd : CHandleMap::Windows())
+    for (const CWnd* wnd : AllWindows())
         if (wnd->m_hWndParent == hWnd)
             dependents.push_back(wnd->m_hWnd);
     for (HWND dependent : dependents)
@@ -412,10 +686,29 @@ BOOL CWnd::DestroyWindow()
 
     if (TimerHost* timers = Helper<TimerHost>())
         timers->StopAll(hWnd);
+    WindowState& state = State();
+    if (state.capture == hWnd)
+        ReleaseCapture();
+    if (state.focus == hWnd)
+        state.focus = HWND();
+    RemoveFromZOrder(hWnd);
+    state.all.erase(hWnd);
+    state.takenOver.erase(hWnd);
+    if (m_pWidget)
+        state.takenOverWidgets.erase(m_pWidget);
+    for (auto it = state.clientWidgets.begin(); it != state.clientWidgets.end();)
+        it = it->second == hWnd ? state.clientWidgets.erase(it) : std::next(it);
     CHandleMap::Remove(hWnd);
     ReleaseWidget();
+    if (auto it = state.forwarders.find(hWnd); it != state.forwarders.end()) {
+        const std::vector<CWnd*> forwarders = std::move(it->second);
+        state.forwarders.erase(it);
+        for (CWnd* forwarder : forwarders)
+            delete forwarder;
+    }
     m_hWnd = HWND();
     m_hWndParent = HWND();
+    m_hWndOwner = HWND();
     m_bDestroying = false;
     m_nPendingModalResult.reset();
     if (m_pModalLoop) {
@@ -458,6 +751,22 @@ DWORD CWnd::GetStyle() const
     return m_dwStyle | (m_pWidget && !m_pWidget->isHidden() ? WS_VISIBLE : 0);
 }
 
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const DWORD before = GetStyle();
+    const DWORD after = (before & ~remove) | add;
+    if (after == before)
+        return FALSE;
+    m_dwStyle = after & ~WS_VISIBLE;
+    if ((after & WS_VISIBLE) != (before & WS_VISIBLE))
+        ShowWindow((after & WS_VISIBLE) ? SW_SHOW : SW_HIDE);
+    if (m_pWidget && (after & kDisabledStyle) != (before & kDisabledStyle))
+        m_pWidget->setEnabled(!(after & kDisabledStyle));
+    return TRUE;
+}
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_pWidget)
@@ -482,25 +791,604 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
 
+BOOL CWnd::IsIconic() const
+{
+    return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMaximized() ? TRUE : FALSE;
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
-    QWidget* widget = m_pWidget;
-    if (!widget)
+    if (!m_pWidget)
         return;
     if (repaint)
-        widget->update();
+        m_pWidget->update();
     // Last: the WM_SIZE it sends may destroy the window, even delete the
     // object.
-    widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 void CWnd::GetClientRect(RECT* rect) const
 {
-    *rect = RECT{0, 0, m_pWidget ? m_pWidget->width() : 0, m_pWidget ? m_pWidget->height() : 0};
+    const QWidget* client = m_pWidget ? GetClientWidget() : nullptr;
+    *rect = RECT{0, 0, client ? client->width() : 0, client ? client->height() : 0};
 }
+
+RECT CWnd::GetNonClientInsets() const
+{
+    // A top-level window with a caption has the classic frame around its
+    // client area.
+    if (!(m_dwStyle & WS_CHILD) && (m_dwStyle & WS_CAPTION) == WS_CAPTION) {
+        const int border = 4;
+        return RECT{border, border + 19, border, border};
+    }
+    return RECT{0, 0, 0, 0};
+}
+
+// Where the client area's origin lies in the window's own widget (below a
+// frame's menu bar).
+static QPoint ClientOffsetInWidget(const QWidget* widget, const QWidget* client)
+{
+    return client && widget && client != widget ? client->mapTo(widget, QPoint(0, 0)) : QPoint(0, 0);
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    *rect = RECT{0, 0, 0, 0};
+    const QWidget* client = m_pWidget ? GetClientWidget() : nullptr;
+    if (!client)
+        return;
+    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+    const RECT insets = GetNonClientInsets();
+    *rect = RECT{origin.x() - insets.left, origin.y() - insets.top, origin.x() + client->width() + insets.right,
+                 origin.y() + client->height() + insets.bottom};
+}
+
+QRect CWnd::WidgetRectFromWindowRect(const RECT& rect) const
+{
+    // The rectangle is the window's (the non-client parts included); the
+    // widget holds the client area and the parts drawn inside it.
+    const RECT insets = GetNonClientInsets();
+    const QPoint inside = ClientOffsetInWidget(m_pWidget, GetClientWidget());
+    const int left = rect.left + insets.left - inside.x();
+    const int top = rect.top + insets.top - inside.y();
+    const int right = rect.right - insets.right;
+    const int bottom = rect.bottom - insets.bottom;
+    return QRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    const QWidget* client = m_pWidget ? GetClientWidget() : nullptr;
+    if (!client)
+        return;
+    const QPoint p = client->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    POINT topLeft{rect->left, rect->top};
+    POINT bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    const QWidget* client = m_pWidget ? GetClientWidget() : nullptr;
+    if (!client)
+        return;
+    const QPoint p = client->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    POINT topLeft{rect->left, rect->top};
+    POINT bottomRight{rect->right, rect->bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::MapWindowPoints(const CWnd* to, POINT* points, UINT count) const
+{
+    for (UINT i = 0; i < count; ++i) {
+        ClientToScreen(&points[i]);
+        if (to)
+            to->ScreenToClient(&points[i]);
+    }
+}
+
+void CWnd::MapWindowPoints(const CWnd* to, RECT* rect) const
+{
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    MapWindowPoints(to, corners, 2);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_pWidget || m_bPseudo)
+        return FALSE;
+    WINDOWPOS pos{m_hWnd, insertAfter ? insertAfter->m_hWnd : HWND_TOP, x, y, cx, cy, flags};
+    if (!insertAfter)
+        pos.flags |= SWP_NOZORDER;
+    const HWND hWnd = m_hWnd;
+    SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    CWnd* self = FromHandle(hWnd);
+    if (self != this)
+        return FALSE;   // the handler destroyed the window
+    ApplyWindowPos(pos);
+    return IsWindow(hWnd);
+}
+
+void CWnd::ApplyWindowPos(const WINDOWPOS& pos)
+{
+    const HWND hWnd = m_hWnd;
+    if (!(pos.flags & SWP_NOZORDER)) {
+        if (std::vector<HWND>* list = FindZOrder(hWnd)) {
+            list->erase(std::find(list->begin(), list->end(), hWnd));
+            auto at = list->begin();
+            if (pos.hwndInsertAfter == HWND_BOTTOM) {
+                at = list->end();
+            } else if (pos.hwndInsertAfter != HWND_TOP) {
+                if (auto after = std::find(list->begin(), list->end(), pos.hwndInsertAfter); after != list->end())
+                    at = after + 1;
+            }
+            list->insert(at, hWnd);
+            SyncStacking(*list);
+        }
+    }
+    if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE)) {
+        RECT current{};
+        GetWindowRect(&current);
+        if (m_dwStyle & WS_CHILD)
+            if (CWnd* parent = GetParent())
+                parent->ScreenToClient(&current);
+        const int left = (pos.flags & SWP_NOMOVE) ? current.left : pos.x;
+        const int top = (pos.flags & SWP_NOMOVE) ? current.top : pos.y;
+        const int width = (pos.flags & SWP_NOSIZE) ? current.right - current.left : std::max(pos.cx, 0);
+        const int height = (pos.flags & SWP_NOSIZE) ? current.bottom - current.top : std::max(pos.cy, 0);
+        const bool applying = std::exchange(m_bApplyingPos, true);
+        m_pWidget->setGeometry(WidgetRectFromWindowRect(RECT{left, top, left + width, top + height}));
+        LayOutNonClientArea();
+        m_bApplyingPos = applying;
+    }
+    if (pos.flags & SWP_SHOWWINDOW)
+        m_pWidget->show();
+    if (pos.flags & SWP_HIDEWINDOW)
+        m_pWidget->hide();
+    WINDOWPOS changed = pos;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&changed));
+    // Each may destroy the window, even delete the object.
+    ReportMove(hWnd, false);
+    ReportSize(hWnd, false, nullptr);
+}
+
+void CWnd::DeliverMoveFromQt(HWND hWnd) { ReportMove(hWnd, true); }
+
+void CWnd::DeliverSizeFromQt(HWND hWnd) { ReportSize(hWnd, true, nullptr); }
+
+void CWnd::ReportMove(HWND hWnd, bool fromQt)
+{
+    CWnd* wnd = FromHandle(hWnd);
+    if (!wnd || !wnd->m_pWidget || wnd->m_bApplyingPos)
+        return;
+    if (wnd->m_pWidget->isWindow() && wnd->m_pWidget->isMinimized())
+        return;
+    // WM_MOVE tells where the client area lies: in the parent's client
+    // area for a child, on the screen for a top-level window.
+    POINT origin{0, 0};
+    wnd->ClientToScreen(&origin);
+    if (wnd->m_dwStyle & WS_CHILD)
+        if (CWnd* parent = wnd->GetParent())
+            parent->ScreenToClient(&origin);
+    const std::pair<int, int> place{origin.x, origin.y};
+    if (wnd->m_lastPos == place)
+        return;
+    wnd->m_lastPos = place;
+    const LPARAM lParam =
+        MAKELPARAM(static_cast<WORD>(static_cast<short>(origin.x)), static_cast<WORD>(static_cast<short>(origin.y)));
+    if (fromQt)
+        DeliverFromQt(hWnd, WM_MOVE, 0, lParam);
+    else
+        wnd->SendMessage(WM_MOVE, 0, lParam);
+}
+
+void CWnd::ReportSize(HWND hWnd, bool fromQt, const QSize* size)
+{
+    CWnd* wnd = FromHandle(hWnd);
+    if (!wnd || !wnd->m_pWidget || wnd->m_bApplyingPos)
+        return;
+    const QWidget* widget = wnd->m_pWidget;
+    UINT type = SIZE_RESTORED;
+    int cx = 0;
+    int cy = 0;
+    if (widget->isWindow() && widget->isMinimized()) {
+        type = SIZE_MINIMIZED;
+    } else {
+        wnd->LayOutNonClientArea();
+        RECT client{};
+        wnd->GetClientRect(&client);
+        cx = client.right;
+        cy = client.bottom;
+        if (size && wnd->GetClientWidget() == widget) {
+            cx = size->width();
+            cy = size->height();
+        }
+        if (wnd->IsZoomed())
+            type = SIZE_MAXIMIZED;
+    }
+    const std::pair<UINT, std::pair<int, int>> reported{type, {cx, cy}};
+    if (wnd->m_lastSize == reported)
+        return;
+    if (fromQt && type == SIZE_RESTORED && widget->isWindow()) {
+        // The desktop resized the window (the user dragged its border): its
+        // WM_WINDOWPOSCHANGING may hold it to another size, as for a
+        // SetWindowPos of the program's.
+        RECT r{};
+        wnd->GetWindowRect(&r);
+        WINDOWPOS pos{hWnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                      SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE};
+        const WINDOWPOS asked = pos;
+        DeliverFromQt(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+        wnd = FromHandle(hWnd);
+        if (!wnd || !wnd->m_pWidget)
+            return;
+        if (!(pos.flags & SWP_NOSIZE) && (pos.cx != asked.cx || pos.cy != asked.cy)) {
+            wnd->ApplyWindowPos(pos);
+            return;
+        }
+    }
+    wnd->m_lastSize = reported;
+    const LPARAM lParam = MAKELPARAM(static_cast<WORD>(cx), static_cast<WORD>(cy));
+    if (fromQt)
+        DeliverFromQt(hWnd, WM_SIZE, type, lParam);
+    else
+        wnd->SendMessage(WM_SIZE, type, lParam);
+}
+
+void CWnd::BringWindowToTop() { SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+CWnd* CWnd::GetWindow(UINT nCmd) const
+{
+    if (!m_hWnd || m_bPseudo)
+        return nullptr;
+    const WindowState& state = State();
+    switch (nCmd) {
+    case GW_OWNER: return (m_dwStyle & WS_CHILD) ? nullptr : GetOwner();
+    case GW_CHILD: {
+        auto it = state.zorder.find(m_hWnd);
+        return it == state.zorder.end() || it->second.empty() ? nullptr : FromHandle(it->second.front());
+    }
+    default: break;
+    }
+    auto it = state.zorder.find(SiblingGroup(this));
+    if (it == state.zorder.end())
+        return nullptr;
+    const std::vector<HWND>& list = it->second;
+    auto self = std::find(list.begin(), list.end(), m_hWnd);
+    if (self == list.end())
+        return nullptr;
+    switch (nCmd) {
+    case GW_HWNDFIRST: return FromHandle(list.front());
+    case GW_HWNDLAST: return FromHandle(list.back());
+    case GW_HWNDNEXT: return self + 1 == list.end() ? nullptr : FromHandle(*(self + 1));
+    case GW_HWNDPREV: return self == list.begin() ? nullptr : FromHandle(*(self - 1));
+    default: return nullptr;
+    }
+}
+
+CWnd* CWnd::GetOwner() const { return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent(); }
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* wnd = GetParent(); wnd; wnd = wnd->GetParent())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(wnd))
+            return frame;
+    return nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    const CWnd* wnd = this;
+    while (wnd && (wnd->m_dwStyle & WS_CHILD))
+        wnd = wnd->GetParent();
+    return const_cast<CWnd*>(wnd);
+}
+
+BOOL CWnd::IsChild(const CWnd* wnd) const
+{
+    for (const CWnd* p = wnd && (wnd->m_dwStyle & WS_CHILD) ? wnd->GetParent() : nullptr; p;
+         p = (p->m_dwStyle & WS_CHILD) ? p->GetParent() : nullptr)
+        if (p == this)
+            return TRUE;
+    return FALSE;
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+int CWnd::GetWindowText(char* buffer, int maxCount) const
+{
+    if (!buffer || maxCount <= 0)
+        return 0;
+    return static_cast<int>(const_cast<CWnd*>(this)->SendMessage(WM_GETTEXT, static_cast<WPARAM>(maxCount),
+                                                                  reinterpret_cast<LPARAM>(buffer)));
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    const int length = GetWindowTextLength();
+    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = GetWindowText(buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    text = CString(buffer);
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return static_cast<int>(const_cast<CWnd*>(this)->SendMessage(WM_GETTEXTLENGTH));
+}
+
+void CWnd::ApplyWindowText(const char* text)
+{
+    if (m_pWidget && m_pWidget->isWindow())
+        m_pWidget->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(text)));
+}
+
+std::vector<CWnd*> CWnd::GetChildWindows() const
+{
+    std::vector<CWnd*> children;
+    if (!m_hWnd)
+        return children;
+    for (CWnd* wnd : AllWindows())
+        if (wnd->m_hWndParent == m_hWnd && (wnd->m_dwStyle & WS_CHILD))
+            children.push_back(wnd);
+    return children;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (!m_hWnd)
+        return nullptr;
+    for (CWnd* wnd : AllWindows())
+        if (wnd->m_hWndParent == m_hWnd && (wnd->m_dwStyle & WS_CHILD) && wnd->m_nID == static_cast<UINT>(nID))
+            return wnd;
+    return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID) const
+{
+    if (CWnd* child = GetDlgItem(nID))
+        return child;
+    for (CWnd* wnd : AllWindows())
+        if (wnd->m_hWndParent == m_hWnd && (wnd->m_dwStyle & WS_CHILD))
+            if (CWnd* found = wnd->GetDescendantWindow(nID))
+                return found;
+    return nullptr;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const BOOL wasDisabled = (m_dwStyle & kDisabledStyle) ? TRUE : FALSE;
+    if (wasDisabled == !enable)
+        return wasDisabled;
+    if (enable)
+        m_dwStyle &= ~kDisabledStyle;
+    else
+        m_dwStyle |= kDisabledStyle;
+    if (m_pWidget)
+        m_pWidget->setEnabled(enable != FALSE);
+    if (!enable && State().focus == m_hWnd)
+        State().focus = HWND();
+    SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && !(m_dwStyle & kDisabledStyle) ? TRUE : FALSE; }
+
+CWnd* CWnd::SetFocus()
+{
+    WindowState& state = State();
+    const HWND old = state.focus;
+    if (!m_hWnd || m_bPseudo)
+        return FromHandle(old);
+    if (old == m_hWnd)
+        return this;
+    const HWND hWnd = m_hWnd;
+    state.focus = hWnd;
+    if (CWnd* oldWnd = FromHandle(old))
+        oldWnd->SendMessage(WM_KILLFOCUS, static_cast<WPARAM>(hWnd));
+    CWnd* self = FromHandle(hWnd);
+    if (!self || state.focus != hWnd)
+        return FromHandle(old);   // the old window moved the focus on
+    if (self->m_pWidget) {
+        const bool setting = std::exchange(state.settingFocus, true);
+        self->m_pWidget->setFocus(Qt::OtherFocusReason);
+        state.settingFocus = setting;
+    }
+    self->SendMessage(WM_SETFOCUS, static_cast<WPARAM>(old));
+    return FromHandle(old);
+}
+
+CWnd* CWnd::GetFocus() { return FromHandle(State().focus); }
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    const LRESULT h = const_cast<CWnd*>(this)->SendMessage(WM_GETFONT);
+    return h ? CFont::FromHandle(reinterpret_cast<HFONT>(h)) : nullptr;
+}
+
+void CWnd::ApplyFont(CFont* font)
+{
+    if (m_pWidget && font)
+        m_pWidget->setFont(font->GetQFont());
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    if (!placement || !m_pWidget)
+        return FALSE;
+    *placement = WINDOWPLACEMENT{};
+    placement->length = sizeof(WINDOWPLACEMENT);
+    placement->ptMinPosition = POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    if (m_pWidget->isWindow()) {
+        const bool maximized = m_pWidget->isMaximized();
+        const bool minimized = m_pWidget->isMinimized();
+        placement->showCmd = minimized ? SW_SHOWMINIMIZED : maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+        if (minimized && maximized)
+            placement->flags |= WPF_RESTORETOMAXIMIZED;
+        // The restored rectangle, with the frame around it.
+        const QRect normal = (maximized || minimized) && m_pWidget->normalGeometry().isValid()
+                                 ? m_pWidget->normalGeometry()
+                                 : m_pWidget->geometry();
+        const RECT insets = GetNonClientInsets();
+        const QPoint inside = ClientOffsetInWidget(m_pWidget, GetClientWidget());
+        placement->rcNormalPosition =
+            RECT{normal.left() - insets.left + inside.x(), normal.top() - insets.top + inside.y(),
+                 normal.left() + normal.width() + insets.right, normal.top() + normal.height() + insets.bottom};
+    } else {
+        placement->showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
+        const QRect g = m_pWidget->geometry();
+        placement->rcNormalPosition = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    }
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    if (!placement || !m_pWidget)
+        return FALSE;
+    const RECT& r = placement->rcNormalPosition;
+    const HWND hWnd = m_hWnd;
+    if (m_pWidget->isWindow() && (m_pWidget->isMaximized() || m_pWidget->isMinimized())) {
+        // Only the restored place changes while the window is maximised.
+        m_pWidget->showNormal();
+    }
+    SetWindowPos(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CWnd* self = FromHandle(hWnd); self == this)
+        ShowWindow(static_cast<int>(placement->showCmd));
+    return TRUE;
+}
+
+CWnd* CWnd::SetCapture()
+{
+    WindowState& state = State();
+    const HWND old = state.capture;
+    if (!m_hWnd)
+        return FromHandle(old);
+    state.capture = m_hWnd;
+    if (old && old != m_hWnd)
+        if (CWnd* oldWnd = FromHandle(old))
+            oldWnd->SendMessage(WM_CAPTURECHANGED, 0, static_cast<LPARAM>(m_hWnd));
+    return FromHandle(old);
+}
+
+CWnd* CWnd::GetCapture() { return FromHandle(State().capture); }
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    CWnd* old = FromHandle(hWnd);
+    if (m_hWnd || m_bPseudo || !old || old == this || !old->m_pWidget)
+        return FALSE;
+    // This object steps into the window: everything the window is moves
+    // over, the other object is left without one.
+    m_hWnd = hWnd;
+    m_pWidget = std::exchange(old->m_pWidget, nullptr);
+    m_dwStyle = old->m_dwStyle;
+    m_nID = old->m_nID;
+    m_hWndParent = old->m_hWndParent;
+    m_hWndOwner = old->m_hWndOwner;
+    m_pFont = old->m_pFont;
+    m_strText = old->m_strText;
+    m_lastSize = old->m_lastSize;
+    m_lastPos = old->m_lastPos;
+    m_pClientImage = std::move(old->m_pClientImage);
+    m_bClientDrawn = old->m_bClientDrawn;
+    m_pfnClassProc = old->m_pfnClassProc;
+    WindowState& state = State();
+    state.takenOver[hWnd] = this;
+    state.takenOverWidgets[m_pWidget] = hWnd;
+    if (IsLayerMadeControl(old) || old->m_bMadeByLayer) {
+        // The layer's own object goes; until the window does, it only
+        // stands in for it (see m_bForwarder).
+        ReleaseLayerMadeControl(old);
+        old->m_bForwarder = true;
+        old->m_pWidget = m_pWidget;
+        state.forwarders[hWnd].push_back(old);
+    } else {
+        // Someone else's object: it is left without a window.
+        old->m_hWnd = HWND();
+        old->m_hWndParent = HWND();
+        old->m_hWndOwner = HWND();
+    }
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* parent)
+{
+    CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+    return item ? SubclassWindow(item->m_hWnd) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    if (!m_hWnd || m_bPseudo)
+        return HWND();
+    // A plain object of the layer takes the window and deletes itself with
+    // it.
+    class CLayerWnd : public CWnd {
+    protected:
+        void PostNcDestroy() override { delete this; }
+    };
+    auto* keeper = new CLayerWnd;
+    const HWND hWnd = m_hWnd;
+    keeper->m_hWnd = hWnd;
+    keeper->m_pWidget = std::exchange(m_pWidget, nullptr);
+    keeper->m_dwStyle = m_dwStyle;
+    keeper->m_nID = m_nID;
+    keeper->m_hWndParent = std::exchange(m_hWndParent, HWND());
+    keeper->m_hWndOwner = std::exchange(m_hWndOwner, HWND());
+    keeper->m_pFont = m_pFont;
+    keeper->m_strText = m_strText;
+    keeper->m_lastSize = m_lastSize;
+    keeper->m_lastPos = m_lastPos;
+    keeper->m_pClientImage = std::move(m_pClientImage);
+    keeper->m_pfnClassProc = m_pfnClassProc;
+    keeper->m_bMadeByLayer = true;
+    m_hWnd = HWND();
+    WindowState& state = State();
+    state.takenOver[hWnd] = keeper;
+    state.takenOverWidgets[keeper->m_pWidget] = hWnd;
+    return hWnd;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_bForwarder) {
+        CWnd* owner = FromHandle(m_hWnd);
+        return owner && owner != this ? owner->SendMessage(message, wParam, lParam) : 0;
+    }
     if (!m_hWnd)
         return 0;
     return CallWndProc(message, wParam, lParam);
@@ -624,11 +1512,49 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE)
-        DestroyWindow();
-    return 0;
+    if (m_pfnClassProc) {
+        BOOL handled = FALSE;
+        const LRESULT result = m_pfnClassProc(this, message, wParam, lParam, &handled);
+        if (handled)
+            return result;
+    }
+    switch (message) {
+    case WM_CLOSE: DestroyWindow(); return 0;
+    case WM_SETTEXT: {
+        const char* text = reinterpret_cast<const char*>(lParam);
+        m_strText = text ? text : "";
+        ApplyWindowText(m_strText.c_str());
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        char* buffer = reinterpret_cast<char*>(lParam);
+        const auto size = static_cast<std::size_t>(wParam);
+        if (!buffer || size == 0)
+            return 0;
+        const std::string text = CurrentWindowText();
+        const std::size_t count = std::min(text.size(), size - 1);
+        std::copy_n(text.data(), count, buffer);
+        buffer[count] = '\0';
+        return static_cast<LRESULT>(count);
+    }
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(CurrentWindowText().size());
+    case WM_SETFONT:
+        m_pFont = wParam ? CFont::FromHandle(reinterpret_cast<HFONT>(wParam)) : nullptr;
+        ApplyFont(m_pFont);
+        if (lParam && m_pWidget)
+            m_pWidget->update();
+        return 0;
+    case WM_GETFONT: return m_pFont ? reinterpret_cast<LRESULT>(m_pFont->GetSafeHandle()) : 0;
+    case WM_SETCURSOR:
+        // A child lets its parent decide first.
+        if ((m_dwStyle & WS_CHILD) && GetParent())
+            return GetParent()->SendMessage(WM_SETCURSOR, wParam, lParam);
+        return FALSE;
+    case WM_NCACTIVATE: return TRUE;
+    default: return 0;
+    }
 }
 
 LRESULT CWnd::Default()
@@ -711,7 +1637,7 @@ BOOL CWnd::DeliverPaintFromQt(HWND hWnd, const QRegion& area)
     if (wnd->m_bPaintedByDC)
         return TRUE;
     if (wnd->m_bClientDrawn && wnd->m_pClientImage) {
-        QPainter painter(wnd->m_pWidget);
+        QPainter painter(wnd->GetClientWidget());
         painter.setClipRegion(area);
         painter.drawImage(0, 0, *wnd->m_pClientImage);
         return TRUE;
@@ -723,7 +1649,8 @@ QImage* CWnd::GetClientImage()
 {
     if (!m_pWidget)
         return nullptr;
-    const QSize size(std::max(m_pWidget->width(), 1), std::max(m_pWidget->height(), 1));
+    const QWidget* client = GetClientWidget();
+    const QSize size(std::max(client->width(), 1), std::max(client->height(), 1));
     if (!m_pClientImage || m_pClientImage->size() != size) {
         auto image = std::make_unique<QImage>(size, QImage::Format_RGB32);
         image->fill(m_pWidget->palette().color(m_pWidget->backgroundRole()));
@@ -740,18 +1667,19 @@ void CWnd::Invalidate(BOOL) { InvalidateRect(nullptr); }
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL)
 {
-    if (!m_pWidget)
+    QWidget* client = m_pWidget ? GetClientWidget() : nullptr;
+    if (!client)
         return;
     if (rect)
-        m_pWidget->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+        client->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
     else
-        m_pWidget->update();
+        client->update();
 }
 
 void CWnd::UpdateWindow()
 {
-    if (m_pWidget && m_pWidget->isVisible())
-        m_pWidget->repaint();
+    if (QWidget* client = m_pWidget ? GetClientWidget() : nullptr; client && client->isVisible())
+        client->repaint();
 }
 
 LRESULT CWnd::DeliverFromQt(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -777,6 +1705,15 @@ void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcPaint() { Default(); }
+void CWnd::OnChildActivate() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -784,7 +1721,64 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return wnd ? wnd->SendMessage(message, wParam, lParam) : 0;
 }
 
-BOOL IsWindow(HWND hWnd) { return CHandleMap::Lookup(hWnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hWnd) { return CWnd::FromHandle(hWnd) ? TRUE : FALSE; }
+
+BOOL ReleaseCapture()
+{
+    WindowState& state = State();
+    const HWND old = std::exchange(state.capture, HWND());
+    if (!old)
+        return FALSE;
+    if (CWnd* wnd = CWnd::FromHandle(old))
+        wnd->SendMessage(WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
+BOOL ClipCursor(const RECT* screenRect)
+{
+    if (screenRect)
+        State().clip = *screenRect;
+    else
+        State().clip.reset();
+    return TRUE;
+}
+
+BOOL GetClipCursor(RECT* screenRect)
+{
+    if (!screenRect)
+        return FALSE;
+    if (const auto& clip = State().clip) {
+        *screenRect = *clip;
+    } else {
+        // No confinement: the whole desktop.
+        const QRect desktop(QPoint(-32768, -32768), QPoint(32767, 32767));
+        *screenRect = RECT{desktop.left(), desktop.top(), desktop.right() + 1, desktop.bottom() + 1};
+    }
+    return TRUE;
+}
+
+BOOL GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint p = ClampToClip(State().lastMouse.value_or(QCursor::pos()));
+    *point = POINT{p.x(), p.y()};
+    return TRUE;
+}
+
+short GetKeyState(int nVirtKey)
+{
+    const Qt::KeyboardModifiers modifiers =
+        g_bInputModifiersKnown ? g_inputModifiers : QGuiApplication::queryKeyboardModifiers();
+    bool down = false;
+    switch (nVirtKey) {
+    case static_cast<int>(VK_SHIFT): down = modifiers & Qt::ShiftModifier; break;
+    case static_cast<int>(VK_CONTROL): down = modifiers & Qt::ControlModifier; break;
+    case static_cast<int>(VK_MENU): down = modifiers & Qt::AltModifier; break;
+    default: break;
+    }
+    return down ? static_cast<short>(0x8000) : 0;
+}
 
 LRESULT DispatchMessage(const MSG* msg)
 {

@@ -24,6 +24,8 @@
 // events end there; a control's widget still gets them after its window.
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CmdTarget.h"
@@ -34,7 +36,14 @@
 #include "platform/base/Types.h"
 
 class CDocument;
+class CFont;
+class CFrameWnd;
+class CMenu;
+class CString;
 class QImage;
+class QObject;
+class QRect;
+class QSize;
 class QRegion;
 class QWidget;
 
@@ -43,6 +52,82 @@ constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_MINIMIZE = 0x20000000;
+constexpr DWORD WS_MAXIMIZE = 0x01000000;
+// Caption, system menu, sizing border, minimise and maximise boxes. The
+// single bits (WS_CAPTION, WS_HSCROLL, WS_DISABLED ...) are declared with
+// the dialog items (DialogItems.h), which use them first.
+constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
+// A frame's title shows its document's title ("Frame - Document").
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+// Messages of the window manager beside those of Messages.h.
+constexpr UINT WM_ENABLE = 0x000A;
+constexpr UINT WM_GETTEXT = 0x000D;         // wParam: buffer size, lParam: char buffer
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_CHILDACTIVATE = 0x0022;
+constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+constexpr UINT WM_NCACTIVATE = 0x0086;
+constexpr UINT WM_CAPTURECHANGED = 0x0215;  // lParam: the window gaining the capture
+constexpr UINT WM_MDICREATE = 0x0220;
+constexpr UINT WM_MDIDESTROY = 0x0221;      // wParam: the child
+constexpr UINT WM_MDIRESTORE = 0x0223;      // wParam: the child
+constexpr UINT WM_MDINEXT = 0x0224;         // wParam: the child to start from, lParam: TRUE backwards
+constexpr UINT WM_MDIGETACTIVE = 0x0229;    // lParam: BOOL* maximised
+constexpr UINT WM_MDISETMENU = 0x0230;
+
+// WM_SETCURSOR: the hit-test code in the low word of lParam.
+constexpr UINT HTCLIENT = 1;
+
+// SetWindowPos flags.
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOREDRAW = 0x0008;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+// Where SetWindowPos puts a window among its siblings: above all of them,
+// below all of them. No real handle has these numbers.
+inline constexpr HWND HWND_TOP{};
+inline constexpr HWND HWND_BOTTOM{1};
+
+// What WM_WINDOWPOSCHANGING proposes (the handler may change it) and
+// WM_WINDOWPOSCHANGED reports: the window's new place among its siblings
+// (below hwndInsertAfter), its position in the parent's client area and
+// its size, with SWP_ flags for what does not change.
+struct WINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+};
+
+// GetWindow relations.
+constexpr UINT GW_HWNDFIRST = 0;   // the topmost sibling
+constexpr UINT GW_HWNDLAST = 1;    // the bottom-most sibling
+constexpr UINT GW_HWNDNEXT = 2;    // the sibling below
+constexpr UINT GW_HWNDPREV = 3;    // the sibling above
+constexpr UINT GW_OWNER = 4;
+constexpr UINT GW_CHILD = 5;       // the topmost child
+
+// A window's show state and its restored rectangle (rcNormalPosition: in
+// screen coordinates for a top-level window, in the parent's client
+// coordinates for a child).
+constexpr UINT WPF_SETMINPOSITION = 0x0001;
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;   // a minimised window comes back maximised
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -65,10 +150,20 @@ public:
     // The window object of a handle; null for the null handle and for a
     // window that has been destroyed.
     static CWnd* FromHandle(HWND hWnd);
+    // The window object of a widget (a window's own widget or its client
+    // widget); null for other widgets. Every window, oldest first. Use
+    // these rather than the handle table (HandleMap.h), which still names
+    // the object that made a window another object took over.
+    static CWnd* FromWidget(const QObject* widget);
+    static std::vector<CWnd*> GetAllWindows();
     HWND GetSafeHwnd() const { return m_hWnd; }
     // The handle of wnd, the null handle when wnd is null.
     static HWND GetSafeHwnd(const CWnd* wnd) { return wnd ? wnd->m_hWnd : HWND(); }
     QWidget* GetWidget() const { return m_pWidget; }
+    // The widget that holds the client area and the child windows; the
+    // window's own widget unless the window has parts outside its client
+    // area (a frame's menu bar).
+    virtual QWidget* GetClientWidget() const { return m_pWidget; }
 
     // Makes the window: PreCreateWindow may adjust the creation values, the
     // widget is made (CreateWidget) and the handle entered, then WM_CREATE
@@ -88,11 +183,140 @@ public:
 
     CWnd* GetParent() const;
     UINT GetDlgCtrlID() const { return m_nID; }
+    void SetDlgCtrlID(UINT nID) { m_nID = nID; }
     DWORD GetStyle() const;
+    // Takes the remove bits out of the style and puts the add bits in;
+    // TRUE when the style changed. WS_VISIBLE and WS_DISABLED act on the
+    // window; flags are SWP_ flags (a non-zero value repositions nothing
+    // here, it is accepted for the callers' sake).
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
     BOOL ShowWindow(int nCmdShow);   // TRUE when the window was shown before
     BOOL IsWindowVisible() const;
+    // Minimised / maximised (a top-level window, or an MDI child frame).
+    virtual BOOL IsIconic() const;
+    virtual BOOL IsZoomed() const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(const RECT* rect, BOOL repaint = TRUE)
+    {
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+    }
+    // The client area, from (0, 0); a frame's menu bar is not part of it.
     void GetClientRect(RECT* rect) const;
+    // The whole window in screen coordinates; for a top-level frame this
+    // includes the classic border, caption and menu bar around the client
+    // area (see GetSystemMetrics), for other windows it is the client area.
+    void GetWindowRect(RECT* rect) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    // Converts points from this window's client coordinates to to's (null:
+    // the screen).
+    void MapWindowPoints(const CWnd* to, POINT* points, UINT count) const;
+    void MapWindowPoints(const CWnd* to, RECT* rect) const;
+
+    // Moves, sizes and restacks the window in one go. insertAfter is the
+    // sibling to go below, or &wndTop / &wndBottom. The window first gets
+    // WM_WINDOWPOSCHANGING with the proposal, which the handler may change
+    // (another place in the z-order, another size, SWP_NOZORDER ...); then
+    // the change is made and the window gets WM_WINDOWPOSCHANGED, WM_MOVE
+    // when it moved and WM_SIZE when its size changed.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
+    // Puts the window at the top of its siblings (SetWindowPos with
+    // SWP_NOMOVE | SWP_NOSIZE).
+    void BringWindowToTop();
+
+    // The z-order: siblings (children of one parent, or the top-level
+    // windows among themselves) are ordered topmost first; a new window
+    // goes on top. GW_CHILD is the topmost child, GW_OWNER the owner.
+    CWnd* GetWindow(UINT nCmd) const;
+    CWnd* GetTopWindow() const { return GetWindow(GW_CHILD); }
+    CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const { return GetWindow(nFlag); }
+    // The owner: the one SetOwner set, else the parent. Commands of bars
+    // and controls go to the owner.
+    CWnd* GetOwner() const;
+    void SetOwner(CWnd* owner) { m_hWndOwner = GetSafeHwnd(owner); }
+    // The nearest frame among the ancestors (not the window itself).
+    CFrameWnd* GetParentFrame() const;
+    // The top-level window this window lies in (itself when top-level).
+    CWnd* GetTopLevelParent() const;
+    // TRUE when wnd is a child of this window at any depth.
+    BOOL IsChild(const CWnd* wnd) const;
+    // The child windows (direct children only), in the order they were
+    // made.
+    std::vector<CWnd*> GetChildWindows() const;
+
+    // A frame's menu bar (FrameWnd.h); other windows have none.
+    virtual CMenu* GetMenu() const { return nullptr; }
+    virtual BOOL SetMenu(CMenu* menu)
+    {
+        (void)menu;
+        return FALSE;
+    }
+    virtual void DrawMenuBar() {}
+
+    // The window's text (a top-level window's title); WM_SETTEXT, which
+    // controls answer by showing it. The text is Windows-1252.
+    void SetWindowText(const char* text);
+    // Copies at most maxCount - 1 characters and a terminating 0; returns
+    // the number copied.
+    int GetWindowText(char* buffer, int maxCount) const;
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+
+    // The child with that control ID (direct children only), or at any
+    // depth; null when there is none.
+    CWnd* GetDlgItem(int nID) const;
+    CWnd* GetDescendantWindow(int nID) const;
+
+    // A disabled window hears no mouse or keys (WM_ENABLE tells it).
+    // EnableWindow answers TRUE when the window was disabled before.
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+
+    // Keyboard focus: the window that lost it gets WM_KILLFOCUS (wParam:
+    // the one gaining it), the new one WM_SETFOCUS (wParam: the one that
+    // lost it). Returns the window that had the focus.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+
+    // WM_SETFONT / WM_GETFONT: a window keeps the font it is given (not
+    // owned; the caller keeps it alive); controls apply it to their widget
+    // (ApplyFont).
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+
+    // Show state and restored rectangle; see WINDOWPLACEMENT.
+    virtual BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    virtual BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+
+    // Mouse capture: while a window has it, every mouse message goes to it
+    // in its client coordinates, also from outside it. Returns the window
+    // that had it. ReleaseCapture (below) ends it; the window losing the
+    // capture gets WM_CAPTURECHANGED.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
+    // Takes over a window made by someone else (a control of a dialog
+    // template, the MDI client area): this object gets its handle, widget,
+    // style, ID and children, and from then on its messages. When the
+    // layer made the previous object on its own (the controls of a
+    // template), that object is done with: it passes on whatever still
+    // reaches it through an old pointer and is deleted with the window.
+    // Another object is left without a window. FALSE when this object has
+    // a window already or hWnd is none.
+    BOOL SubclassWindow(HWND hWnd);
+    // The child control nID of parent, taken over.
+    BOOL SubclassDlgItem(UINT nID, CWnd* parent);
+    // Gives the window back to a plain window object of the layer (which
+    // then owns it) and returns its handle.
+    HWND UnsubclassWindow();
+    // Attach: like SubclassWindow. Detach: this object lets the window go
+    // without destroying it; a plain object of the layer takes it.
+    BOOL Attach(HWND hWnd) { return SubclassWindow(hWnd); }
+    HWND Detach() { return UnsubclassWindow(); }
 
     // Asks for a WM_PAINT of the whole client area, or of the rectangle
     // (client coordinates; null for all), from the event loop. The erase
@@ -147,6 +371,25 @@ public:
     // a CClientDC drew, so its widget need not paint itself. Unlike the
     // other messages from Qt, a paint does not restart the idle count.
     static BOOL DeliverPaintFromQt(HWND hWnd, const QRegion& area);
+    // WM_SIZE / WM_MOVE for a change Qt made to the window's widget (the
+    // desktop resized, minimised or moved it), unless the window has been
+    // told of that size or place already. A top-level window the desktop
+    // resized first gets WM_WINDOWPOSCHANGING, whose handler may hold it to
+    // another size (a minimum size, say).
+    static void DeliverSizeFromQt(HWND hWnd);
+    static void DeliverMoveFromQt(HWND hWnd);
+    // WM_SIZE / WM_MOVE when the size or place changed since the window
+    // was last told; fromQt: inside the delivery of a Qt event. size: the
+    // size a Qt resize event carries (for a window whose client area is
+    // its widget).
+    static void ReportSize(HWND hWnd, bool fromQt, const QSize* size);
+    static void ReportMove(HWND hWnd, bool fromQt);
+
+    // A key message before any window handles it: each window from the
+    // one with the focus up to its top-level window may take it (a frame
+    // turns its accelerators into commands) by answering TRUE, and then no
+    // window sees the key.
+    virtual BOOL PreTranslateMessage(MSG* msg);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -173,6 +416,36 @@ protected:
     // The last call of a window's life; self-deleting classes delete
     // themselves here.
     virtual void PostNcDestroy() {}
+
+    // Places the parts outside the client area after the widget was
+    // resized, before WM_SIZE reports the client size.
+    virtual void LayOutNonClientArea() {}
+    // Gives the window's widget the font (WM_SETFONT); controls override
+    // it, through CFontTable. font may be null (the default font).
+    virtual void ApplyFont(CFont* font);
+    // Shows the window's text (WM_SETTEXT): a top-level window's title by
+    // default; controls override it. CurrentWindowText is what WM_GETTEXT
+    // answers (controls whose user edits the text override it).
+    virtual void ApplyWindowText(const char* text);
+    virtual std::string CurrentWindowText() const { return m_strText; }
+    // The border, caption (and for frames the menu bar) around the client
+    // area in GetWindowRect's rectangle: left, top, right, bottom widths.
+    virtual RECT GetNonClientInsets() const;
+    // Carries out SetWindowPos once WM_WINDOWPOSCHANGING has had its say:
+    // restacks, moves and sizes the widget, then reports the change.
+    virtual void ApplyWindowPos(const WINDOWPOS& pos);
+
+    // The handling every window of a kind shares, below the object's own
+    // (the window procedure of its window class): DefWindowProc offers each
+    // message to it first, and *handled = FALSE passes the message on to
+    // the layer's default. It stays with the window when another object
+    // takes the window over, so that object's Default() still reaches it.
+    using WindowClassProc = LRESULT (*)(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
+    void SetWindowClassProc(WindowClassProc proc) { m_pfnClassProc = proc; }
+    // The layer made this object on its own (not a member of the program's
+    // objects): an object that takes its window over is done with it
+    // (see SubclassWindow).
+    void MarkMadeByLayer() { m_bMadeByLayer = true; }
 
     // Routing hooks of frames (see OnCmdMsg). A document takes commands
     // when its class also derives from CCmdTarget.
@@ -201,6 +474,16 @@ protected:
     // 0x4000 when the key was down already, an auto-repeat).
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnWindowPosChanging(WINDOWPOS* pos);
+    void OnWindowPosChanged(WINDOWPOS* pos);
+    void OnMove(int x, int y);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    // TRUE when the handler set the cursor; the default asks the parent.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnNcPaint();
+    void OnChildActivate();
+    BOOL OnNcActivate(BOOL bActive);
 
     DECLARE_MESSAGE_MAP()
 
@@ -208,6 +491,7 @@ private:
     struct ModalLoop;
     friend class CPaintDC;
     friend class CClientDC;
+    friend class CWindowDC;
 
     // The image of the client area the window's DCs draw into, sized to
     // the client area (new pixels are the widget's background colour).
@@ -224,10 +508,34 @@ private:
     void OnWidgetDestroyed();
     static void SendToChildren(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep);
 
+    // The two stand-ins of wndTop and wndBottom: a handle and no window.
+    struct PseudoWindow {};
+    CWnd(PseudoWindow, HWND hWnd);
+    bool m_bPseudo = false;
+    // An object of the layer whose window another object took over: it
+    // keeps the window's handle, widget and place so that whoever still
+    // holds it (the handle table does) reaches the window through it, and
+    // passes messages and DestroyWindow on to the window's object. It is
+    // deleted with the window.
+    bool m_bForwarder = false;
+    // What WM_SIZE and WM_MOVE last told the window, so that a change is
+    // reported once whether the program or Qt made it.
+    std::optional<std::pair<UINT, std::pair<int, int>>> m_lastSize;
+    std::optional<std::pair<int, int>> m_lastPos;
+    bool m_bApplyingPos = false;   // SetWindowPos reports the change itself
+    // The window's widget rectangle (parent client or screen coordinates)
+    // for a GetWindowRect-style rectangle.
+    QRect WidgetRectFromWindowRect(const RECT& rect) const;
+
     QWidget* m_pWidget = nullptr;
     DWORD m_dwStyle = 0;
     UINT m_nID = 0;
     HWND m_hWndParent;
+    HWND m_hWndOwner;
+    CFont* m_pFont = nullptr;
+    std::string m_strText;
+    WindowClassProc m_pfnClassProc = nullptr;
+    bool m_bMadeByLayer = false;
     bool m_bDestroying = false;
     ModalLoop* m_pModalLoop = nullptr;
     std::optional<int> m_nPendingModalResult;
@@ -236,6 +544,18 @@ private:
 // The window system's names for the same.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL IsWindow(HWND hWnd);
+// Ends the mouse capture; FALSE when no window had it.
+BOOL ReleaseCapture();
+// Confines the mouse to a screen rectangle (null: no confinement): the
+// positions the program is told (mouse messages, GetCursorPos) are clamped
+// into it, the real pointer is not held.
+BOOL ClipCursor(const RECT* screenRect);
+BOOL GetClipCursor(RECT* screenRect);
+// The mouse position in screen coordinates, clamped by ClipCursor.
+BOOL GetCursorPos(POINT* point);
+// The state of VK_SHIFT, VK_CONTROL or VK_MENU as the key or mouse message
+// being handled had it: negative (the top bit set) while the key is down.
+short GetKeyState(int nVirtKey);
 // Hands a message taken from the loop to its window (nothing when the
 // window has gone); it counts as the loop's message for the idle pass.
 LRESULT DispatchMessage(const MSG* msg);
@@ -313,6 +633,45 @@ LRESULT Key(CCmdTarget* target, const MessageCall& call)
     return 0;
 }
 
+template <auto Pmf>
+LRESULT WindowPos(CCmdTarget* target, const MessageCall& call)
+{
+    (MessageThunks::Self<Pmf>(target)->*Pmf)(reinterpret_cast<WINDOWPOS*>(call.lParam));
+    return 0;
+}
+
+// lParam: x in the low word, y in the high word (signed).
+template <auto Pmf>
+LRESULT Move(CCmdTarget* target, const MessageCall& call)
+{
+    (MessageThunks::Self<Pmf>(target)->*Pmf)(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam));
+    return 0;
+}
+
+// wParam: the other window.
+template <auto Pmf>
+LRESULT Focus(CCmdTarget* target, const MessageCall& call)
+{
+    (MessageThunks::Self<Pmf>(target)->*Pmf)(CWnd::FromHandle(static_cast<HWND>(call.wParam)));
+    return 0;
+}
+
+// wParam: the window under the mouse; lParam: hit-test code (low word),
+// mouse message (high word).
+template <auto Pmf>
+LRESULT SetCursor(CCmdTarget* target, const MessageCall& call)
+{
+    return (MessageThunks::Self<Pmf>(target)->*Pmf)(CWnd::FromHandle(static_cast<HWND>(call.wParam)),
+                                                    static_cast<UINT>(LOWORD(call.lParam)),
+                                                    static_cast<UINT>(HIWORD(call.lParam)));
+}
+
+template <auto Pmf>
+LRESULT NcActivate(CCmdTarget* target, const MessageCall& call)
+{
+    return (MessageThunks::Self<Pmf>(target)->*Pmf)(static_cast<BOOL>(call.wParam));
+}
+
 }  // namespace WndThunks
 
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &WndThunks::Create<&ThisClass::OnCreate>},
@@ -331,3 +690,12 @@ LRESULT Key(CCmdTarget* target, const MessageCall& call)
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &WndThunks::Key<&ThisClass::OnKeyDown>},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &WndThunks::Key<&ThisClass::OnChar>},
 #define ON_WM_MDIACTIVATE() {WM_MDIACTIVATE, 0, 0, 0, &WndThunks::MDIActivate<&ThisClass::OnMDIActivate>},
+#define ON_WM_WINDOWPOSCHANGING() {WM_WINDOWPOSCHANGING, 0, 0, 0, &WndThunks::WindowPos<&ThisClass::OnWindowPosChanging>},
+#define ON_WM_WINDOWPOSCHANGED() {WM_WINDOWPOSCHANGED, 0, 0, 0, &WndThunks::WindowPos<&ThisClass::OnWindowPosChanged>},
+#define ON_WM_MOVE() {WM_MOVE, 0, 0, 0, &WndThunks::Move<&ThisClass::OnMove>},
+#define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, &WndThunks::Focus<&ThisClass::OnSetFocus>},
+#define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, 0, &WndThunks::Focus<&ThisClass::OnKillFocus>},
+#define ON_WM_SETCURSOR() {WM_SETCURSOR, 0, 0, 0, &WndThunks::SetCursor<&ThisClass::OnSetCursor>},
+#define ON_WM_NCPAINT() {WM_NCPAINT, 0, 0, 0, &WndThunks::NoArgs<&ThisClass::OnNcPaint>},
+#define ON_WM_CHILDACTIVATE() {WM_CHILDACTIVATE, 0, 0, 0, &WndThunks::NoArgs<&ThisClass::OnChildActivate>},
+#define ON_WM_NCACTIVATE() {WM_NCACTIVATE, 0, 0, 0, &WndThunks::NcActivate<&ThisClass::OnNcActivate>},

@@ -20,7 +20,8 @@ public:
     }
     ByteWriter& Chars(const std::string& s)
     {
-        m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+        for (char c : s)
+            m_bytes.push_back(static_cast<std::uint8_t>(c));
         return *this;
     }
     // A string with a short (BYTE) length.

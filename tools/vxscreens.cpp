@@ -1,0 +1,153 @@
+// vxscreens: opens every screen of the program that exists, with
+// demonstration data, on Qt's offscreen platform and writes one PNG per
+// screen into a folder, so that all of them can be looked at quickly.
+//
+//   vxscreens OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screens/BkgndFrame.h"
+#include "app/screens/VocatrixApp.h"
+#include "framework/MainFrame.h"
+#include "framework/ToolbarSetups.h"
+#include "platform/ui/BitmapButton.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/TestHarness.h"
+
+namespace {
+
+std::string g_folder;
+int g_written = 0;
+int g_failed = 0;
+
+void Save(CWnd* wnd, const char* name)
+{
+    harness::DeliverPosted();
+    const std::string path = g_folder + "/" + name + ".png";
+    if (harness::SavePng(wnd, path.c_str())) {
+        std::printf("%s\n", path.c_str());
+        ++g_written;
+    } else {
+        std::fprintf(stderr, "vxscreens: could not write %s\n", path.c_str());
+        ++g_failed;
+    }
+}
+
+// A file name from a frame's name: lower case, words joined by '-'.
+std::string Slug(const char* name)
+{
+    std::string slug;
+    for (const char* p = name; *p; ++p) {
+        const char c = *p;
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            slug += c;
+        else if (c >= 'A' && c <= 'Z')
+            slug += static_cast<char>(c - 'A' + 'a');
+        else if (!slug.empty() && slug.back() != '-')
+            slug += '-';
+    }
+    return slug;
+}
+
+// The main toolbar as each component frame sets it up, with the frame's
+// combo boxes and picture buttons filled with demonstration entries.
+void RenderToolbarSetups(CMainFrame* mainFrame)
+{
+    CMainToolBar& bar = mainFrame->GetToolBar();
+    CSerialFrame* owner = mainFrame->GetBackgroundFrame();
+    owner->HideToolbarControls();
+    for (int kind = TOOLBAR_SETUP_MAIN_SCREEN + 1; kind < TOOLBAR_SETUP_COUNT; ++kind) {
+        const ToolbarSetup& setup = GetToolbarSetup(static_cast<ToolbarSetupKind>(kind));
+        std::vector<std::unique_ptr<CComboBox>> combos;
+        std::vector<CComboBox*> comboPointers;
+        for (int i = 0; i < setup.comboCount; ++i) {
+            combos.push_back(std::make_unique<CComboBox>());
+            comboPointers.push_back(combos.back().get());
+        }
+        std::vector<std::unique_ptr<CBitmapButton>> pictures;
+        std::vector<CBitmapButton*> picturePointers;
+        // Each frame has a help button of its own: a fresh one here too, as
+        // the main screen's stays where the main screen's toolbar put it.
+        for (int i = 0; i < setup.pictureCount; ++i) {
+            pictures.push_back(std::make_unique<CBitmapButton>());
+            picturePointers.push_back(pictures.back().get());
+        }
+        if (!ApplyToolbarSetup(bar, static_cast<ToolbarSetupKind>(kind), owner,
+                               comboPointers.empty() ? nullptr : comboPointers.data(),
+                               picturePointers.empty() ? nullptr : picturePointers.data())) {
+            std::fprintf(stderr, "vxscreens: the toolbar of %s could not be set up\n", setup.frameName);
+            ++g_failed;
+            continue;
+        }
+        // Demonstration entries: today's page of the journal, a test name.
+        static const char* const kDemoEntries[][3] = {{"December", "19", "2026"}, {"Jordan Lee", "", ""}};
+        const auto* demo = kind == TOOLBAR_SETUP_ANALYZER ? kDemoEntries[0] : kDemoEntries[1];
+        for (std::size_t i = 0; i < combos.size(); ++i) {
+            if (!combos[i]->GetSafeHwnd())
+                continue;
+            combos[i]->AddString(demo[i < 3 ? i : 0]);
+            combos[i]->SetCurSel(0);
+            combos[i]->ShowWindow(SW_SHOW);
+        }
+        for (auto& picture : pictures)
+            if (picture->GetSafeHwnd())
+                picture->ShowWindow(SW_SHOW);
+        bar.Invalidate();
+        Save(&bar, ("toolbar-" + Slug(setup.frameName)).c_str());
+        for (auto& combo : combos)
+            if (combo->GetSafeHwnd())
+                combo->DestroyWindow();
+        for (auto& picture : pictures)
+            if (picture->GetSafeHwnd())
+                picture->DestroyWindow();
+    }
+    owner->SetupToolbar();
+    owner->OnFrameActivated();
+    harness::DeliverPosted();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vxscreens OUTPUT_FOLDER\n");
+        return 2;
+    }
+    g_folder = argv[1];
+    if (!QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "vxscreens: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication qtApp(argc, argv);
+    CVocatrixApp app;
+    if (!app.InitInstance()) {
+        std::fprintf(stderr, "vxscreens: the program's main window could not be made\n");
+        return 1;
+    }
+    auto* mainFrame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+    mainFrame->MoveWindow(0, 0, CMainFrame::kMinWidth, CMainFrame::kMinHeight);
+    harness::DeliverPosted();
+    Save(mainFrame, "main-window");
+
+    // The hover tip of the first button, as the idle pass shows it.
+    CMainToolBar& bar = mainFrame->GetToolBar();
+    CRect first;
+    bar.GetItemRect(0, &first);
+    bar.ShowHoverTip(first.CenterPoint());
+    Save(mainFrame, "main-window-hover-tip");
+    mainFrame->HideToolbarTip();
+
+    RenderToolbarSetups(mainFrame);
+
+    mainFrame->DestroyWindow();
+    harness::DeliverPosted();
+    app.ExitInstance();
+    return g_failed ? 1 : 0;
+}
