@@ -16,5 +16,5 @@ CClientDC::~CClientDC()
     if (!GetSurface() || !wnd || !wnd->GetWidget() || GetSurface() != wnd->m_pClientImage.get())
         return;
     wnd->m_bClientDrawn = true;
-    wnd->GetWidget()->update();
+    wnd->GetClientWidget()->update();
 }

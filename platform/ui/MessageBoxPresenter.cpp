@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/HandleMap.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
@@ -134,8 +133,7 @@ int CMessageBoxPresenter::Show(CWnd* owner, const char* text, const char* captio
     // The program's own windows take no input while the box is up.
     std::vector<HWND> disabled;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        CWnd* found = CHandleMap::LookupWidget(widget);
-        CWnd* wnd = found && found->GetSafeHwnd() ? CWnd::FromHandle(found->GetSafeHwnd()) : nullptr;
+        CWnd* wnd = CWnd::FromWidget(widget);
         if (wnd && wnd->GetWidget() == widget && !(wnd->GetStyle() & WS_CHILD) && wnd->IsWindowEnabled()) {
             disabled.push_back(wnd->GetSafeHwnd());
             wnd->EnableWindow(FALSE);

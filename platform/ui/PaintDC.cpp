@@ -29,12 +29,12 @@ CPaintDC::~CPaintDC()
         return;
     wnd->m_bClientDrawn = false;
     if (m_bInPaint) {
-        QPainter painter(wnd->GetWidget());
+        QPainter painter(wnd->GetClientWidget());
         painter.setClipRegion(*CWnd::s_pPaintRegion);
         painter.drawImage(0, 0, *GetSurface());
         wnd->m_bPaintedByDC = true;
     } else {
         wnd->m_bClientDrawn = true;
-        wnd->GetWidget()->update();
+        wnd->GetClientWidget()->update();
     }
 }

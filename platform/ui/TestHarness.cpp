@@ -14,7 +14,6 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/HandleMap.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
@@ -235,7 +234,7 @@ CWnd* FindControl(CWnd* parent, UINT id)
 {
     if (!parent)
         return nullptr;
-    for (CWnd* wnd : CHandleMap::Windows())
+    for (CWnd* wnd : CWnd::GetAllWindows())
         if (wnd->GetDlgCtrlID() == id && IsDescendant(wnd, parent))
             return wnd;
     return nullptr;

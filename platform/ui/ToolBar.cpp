@@ -8,7 +8,6 @@
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Dc.h"
-#include "platform/ui/HandleMap.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SysColors.h"
 
@@ -258,7 +257,7 @@ CWnd* CToolBar::GetChildControlAt(CPoint point) const
     // that holds it (a combo box's own parts included).
     for (QWidget* child = widget->childAt(point.x, point.y); child && child != widget;
          child = child->parentWidget()) {
-        CWnd* wnd = CHandleMap::LookupWidget(child);
+        CWnd* wnd = CWnd::FromWidget(child);
         if (wnd && wnd->GetParent() == this)
             return wnd;
     }

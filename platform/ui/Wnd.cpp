@@ -33,13 +33,6 @@
 #include "platform/base/Exception.h"
 #include "platform/base/MessageBox.h"
 
-// The dialog layer keeps the control objects it makes from templates
-// (DialogItems.h); a member object that takes one of those windows over
-// deletes the layer's object. Weak, so that windows work in a program made
-// without the dialog layer.
-__attribute__((weak)) BOOL IsLayerOwnedControl(const CWnd* wnd);
-__attribute__((weak)) void ReleaseDialogControl(CWnd* wnd);
-
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -519,13 +512,12 @@ private:
     bool m_bInstalled = false;
 };
 
-bool IsLayerMadeControl(const CWnd* wnd) { return IsLayerOwnedControl && IsLayerOwnedControl(wnd); }
+// The dialog layer keeps the control objects it makes from templates
+// (DialogItems.h); when a member object takes one of those windows over,
+// the layer gives its object up.
+bool IsLayerMadeControl(const CWnd* wnd) { return IsLayerOwnedControl(wnd) != FALSE; }
 
-void ReleaseLayerMadeControl(CWnd* wnd)
-{
-    if (ReleaseDialogControl)
-        ReleaseDialogControl(wnd);
-}
+void ReleaseLayerMadeControl(CWnd* wnd) { ReleaseDialogControl(wnd); }
 
 void ReportHandlerException(const CException& e)
 {
@@ -1408,8 +1400,10 @@ void CWnd::SendToChildren(HWND parent, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (!parent)
         return;
+    // AllWindows, not the handle table: a window that a member object took
+    // over is known by its new object.
     std::vector<HWND> children;
-    for (const CWnd* wnd : CHandleMap::Windows())
+    for (const CWnd* wnd : AllWindows())
         if (wnd->m_hWndParent == parent && (wnd->m_dwStyle & WS_CHILD))
             children.push_back(wnd->m_hWnd);
     for (HWND child : children) {

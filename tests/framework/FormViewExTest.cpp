@@ -459,9 +459,7 @@ TEST_F(FormViewExTest, RenderingTheWholeBackgroundRedrawsExactlyTheBackground)
     view.UsePictureWnd(nullptr);
 }
 
-// Disabled while a scroll view's paint DC still draws on the outer widget
-// instead of the viewport, where nothing it paints can be seen.
-TEST_F(FormViewExTest, DISABLED_ViewPaintsTheBufferAtItsTopLeftCorner)
+TEST_F(FormViewExTest, ViewPaintsTheBufferAtItsTopLeftCorner)
 {
     Host host(kPictureDialog, static_cast<UINT>(-1), 300, 200);
     TestView& view = *host.view;
