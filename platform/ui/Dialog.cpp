@@ -403,14 +403,18 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
 {
 }
 
 CWnd* CDataExchange::PrepareCtrl(int nIDC)
 {
-    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDialogItem(nIDC) : nullptr;
+    CWnd* control = nullptr;
+    if (auto* dialog = dynamic_cast<CDialog*>(m_pDlgWnd))
+        control = dialog->GetDialogItem(nIDC);
+    else if (m_pDlgWnd)
+        control = m_pDlgWnd->GetDlgItem(nIDC);
     if (!control)
         throw Failure{};
     m_pLastCtrl = control;
@@ -421,8 +425,12 @@ CWnd* CDataExchange::PrepareEditCtrl(int nIDC) { return PrepareCtrl(nIDC); }
 
 void CDataExchange::Fail()
 {
-    if (m_bSaveAndValidate && m_pLastCtrl && m_pDlgWnd)
-        m_pDlgWnd->GotoDlgCtrl(m_pLastCtrl);
+    if (m_bSaveAndValidate && m_pLastCtrl) {
+        if (auto* dialog = dynamic_cast<CDialog*>(m_pDlgWnd))
+            dialog->GotoDlgCtrl(m_pLastCtrl);
+        else
+            m_pLastCtrl->SetFocus();
+    }
     throw Failure{};
 }
 

@@ -142,10 +142,11 @@ private:
 // which ends the exchange.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    // pDlgWnd: the dialog or form view whose controls take part.
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
     BOOL m_bSaveAndValidate;   // TRUE: controls -> members
-    CDialog* m_pDlgWnd;
+    CWnd* m_pDlgWnd;
 
     // The control of the ID, remembered as the one to give the focus on
     // failure; a missing control ends the exchange.

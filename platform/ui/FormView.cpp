@@ -51,11 +51,7 @@ void CFormView::OnInitialUpdate()
 
 BOOL CFormView::UpdateData(BOOL bSaveAndValidate)
 {
-    // The exchange names a dialog (Dialog.h); a form is none, so the
-    // helpers that look a control up find none and end the exchange. Forms
-    // whose DoDataExchange exchanges nothing (all of this program's) are
-    // unaffected.
-    CDataExchange dx(nullptr, bSaveAndValidate);
+    CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
     } catch (const CDataExchange::Failure&) {

@@ -7,6 +7,7 @@
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FormView.h"
@@ -35,6 +36,10 @@ class CTestFormView : public CFormView {
     DECLARE_DYNCREATE(CTestFormView)
 public:
     CTestFormView() : CFormView(kForm) {}
+    CString m_strCorner = "corner";
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kCorner, m_strCorner); }
 };
 IMPLEMENT_DYNCREATE(CTestFormView, CFormView)
 
@@ -168,6 +173,18 @@ TEST_F(FormViews, AMemberObjectTakesOverATemplateMadeControl)
     frame.DestroyWindow();
     EXPECT_FALSE(member.GetSafeHwnd());
     EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(FormViews, DataExchangeReachesTheFormsControls)
+{
+    view->m_strCorner = "a new text";
+    ASSERT_TRUE(view->UpdateData(FALSE));
+    char text[32] = {};
+    view->GetDlgItem(kCorner)->GetWindowText(text, sizeof text);
+    EXPECT_STREQ(text, "a new text");
+    view->GetDlgItem(kCorner)->SetWindowText("typed");
+    ASSERT_TRUE(view->UpdateData(TRUE));
+    EXPECT_STREQ(view->m_strCorner, "typed");
 }
 
 }  // namespace
