@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/base/Cp1252.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/CtlColor.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/PaintDC.h"
@@ -27,21 +28,7 @@ namespace {
 constexpr const char* kKindProperty = "vxButtonKind";
 constexpr const char* kActionProperty = "vxDrawAction";
 
-QString ToQt(const char* text) { return QString::fromStdString(Cp1252ToUtf8(text ? text : "")); }
-CString FromQt(const QString& text) { return CString(Utf8ToCp1252(text.toStdString()).c_str()); }
-
-// WM_GETTEXT's answer: at most size - 1 characters and a terminator.
-LRESULT CopyWindowText(const CString& text, int size, char* buffer)
-{
-    if (!buffer || size <= 0)
-        return 0;
-    const int count = std::min(text.GetLength(), size - 1);
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(count));
-    buffer[count] = '\0';
-    return count;
-}
-
-LPARAM HandleParam(HWND hWnd) { return static_cast<LPARAM>(static_cast<std::intptr_t>(hWnd)); }
+using namespace ControlText;
 
 DWORD KindOf(const QWidget* widget)
 {

@@ -358,15 +358,7 @@ LRESULT CComboBox::OnSetText(WPARAM, LPARAM lParam)
 
 LRESULT CComboBox::OnGetText(WPARAM wParam, LPARAM lParam)
 {
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const int size = static_cast<int>(wParam);
-    if (!buffer || size <= 0)
-        return 0;
-    const CString text = GetText();
-    const int count = std::min(text.GetLength(), size - 1);
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(count));
-    buffer[count] = '\0';
-    return count;
+    return CopyWindowText(GetText(), static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
 }
 
 LRESULT CComboBox::OnGetTextLength(WPARAM, LPARAM) { return GetText().GetLength(); }

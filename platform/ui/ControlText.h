@@ -19,6 +19,18 @@ namespace ControlText {
 inline QString ToQt(const char* text) { return QString::fromStdString(Cp1252ToUtf8(text ? text : "")); }
 inline CString FromQt(const QString& text) { return CString(Utf8ToCp1252(text.toStdString()).c_str()); }
 
+// WM_GETTEXT's answer: at most size - 1 characters and a terminator.
+inline LRESULT CopyWindowText(const CString& text, int size, char* buffer)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    const int count = text.GetLength() < size - 1 ? text.GetLength() : size - 1;
+    for (int i = 0; i < count; ++i)
+        buffer[i] = text.GetString()[i];
+    buffer[count] = '\0';
+    return count;
+}
+
 inline LPARAM HandleParam(HWND hWnd) { return static_cast<LPARAM>(static_cast<std::intptr_t>(hWnd)); }
 
 inline int CompareNoCase(const char* a, const char* b)

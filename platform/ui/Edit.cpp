@@ -224,15 +224,7 @@ LRESULT CEdit::OnSetText(WPARAM, LPARAM lParam)
 
 LRESULT CEdit::OnGetText(WPARAM wParam, LPARAM lParam)
 {
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const int size = static_cast<int>(wParam);
-    if (!buffer || size <= 0)
-        return 0;
-    const CString text = GetText();
-    const int count = std::min(text.GetLength(), size - 1);
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(count));
-    buffer[count] = '\0';
-    return count;
+    return CopyWindowText(GetText(), static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
 }
 
 LRESULT CEdit::OnGetTextLength(WPARAM, LPARAM) { return GetTextLength(); }

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ui/QtInput.h"
 #include "CmdUI.h"
 #include "DialogItems.h"
 #include "Font.h"
@@ -205,26 +206,6 @@ private:
 // them itself afterwards.
 bool IsPlainWidget(const QObject* widget) { return widget->metaObject() == &QWidget::staticMetaObject; }
 
-WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    WPARAM flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
-}
-
-LPARAM PointParam(const QPoint& p)
-{
-    return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
-}
 
 // The message of a mouse event, 0 for buttons the program does not hear.
 UINT MouseMessage(const QMouseEvent& e)
