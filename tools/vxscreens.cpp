@@ -5,12 +5,15 @@
 //   vxscreens OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AppPaths.h"
+#include "app/RegistryHelpers.h"
 #include "app/screens/BkgndFrame.h"
 #include "app/screens/VocatrixApp.h"
 #include "framework/MainFrame.h"
@@ -124,8 +127,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vxscreens: cannot make %s\n", argv[1]);
         return 1;
     }
+    g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication qtApp(argc, argv);
+
+    // A program folder of its own, so that rendering touches no installed
+    // program's settings or lock: the settings hold just what an
+    // installation seeds.
+    QTemporaryDir home;
+    if (!home.isValid() || !QDir::setCurrent(home.path())) {
+        std::fprintf(stderr, "vxscreens: cannot make a program folder\n");
+        return 1;
+    }
+    setenv("VOCATRIX_REGISTRY_DIR", (home.path() + "/registry").toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
+    InitProgramFolder();
+    RegConfigureDefaultLocations(GetProgramFolder());
+    WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE);
     CVocatrixApp app;
     if (!app.InitInstance()) {
         std::fprintf(stderr, "vxscreens: the program's main window could not be made\n");

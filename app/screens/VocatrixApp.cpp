@@ -5,10 +5,13 @@
 #include "FrameworkResources.h"
 #include "MainScreenPlaceholder.h"
 #include "app/AppPaths.h"
+#include "platform/base/Registry.h"
+#include "platform/base/ResourceTables.h"
 #include "framework/MainFrame.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/Screen.h"
 
 // Shows the program's message boxes over the main window, with the tips of
 // the toolbar out of the way.
@@ -40,29 +43,70 @@ void CVocatrixApp::RegisterResources()
     RegisterFrameworkPictures();
 }
 
+namespace {
+
+// The string of the message that tells the user the program cannot get
+// hold of what it needs, with %1 naming what.
+void ReportSystemProblem(const char* what)
+{
+    CString text = LoadResourceString(CVocatrixApp::kSystemProblemString);
+    text.Replace("%1", what);
+    AfxMessageBox(text, MB_OK, CVocatrixApp::kSystemProblemString);
+}
+
+}  // namespace
+
 BOOL CVocatrixApp::InitInstance()
 {
     InitProgramFolder();
+    RegConfigureDefaultLocations(GetProgramFolder());
     RegisterResources();
-    m_stockBrushes.CreateFonts();
-    m_stockBrushes.CreateBrushes();
-    SetStockBrushes(&m_stockBrushes);
     m_pPresenter = std::make_unique<Presenter>();
     m_pMessageBoxes = std::make_unique<CMessageBoxRoutine>(m_pPresenter.get());
     SetMessageBoxHandler(m_pMessageBoxes.get());
+
+    switch (m_instanceLock.Acquire(GetProgramFolder(), [] { ActivateMainWindow(); })) {
+    case CInstanceLock::Result::Acquired:
+        break;
+    case CInstanceLock::Result::HeldElsewhere:
+        ActivateOtherInstance();
+        return FALSE;
+    case CInstanceLock::Result::Failed:
+        ReportSystemProblem("InstanceLock");
+        return FALSE;
+    }
+
+    RECT workArea{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+    m_options.LoadOptions(workArea);
+    if (!ReadInstallation(&m_strOohBaseUrl))
+        return FALSE;
+
+    m_stockBrushes.CreateFonts();
+    m_stockBrushes.CreateBrushes();
+    SetStockBrushes(&m_stockBrushes);
     InstallWaitCursorHook();
 
     CMainFrame* mainFrame = CreateMainWindow();
     if (!mainFrame)
         return FALSE;
-    mainFrame->ShowWindow(SW_SHOW);
+    mainFrame->ShowWindow(m_options.m_bMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     mainFrame->UpdateWindow();
     return TRUE;
+}
+
+void CVocatrixApp::ActivateOtherInstance()
+{
+    if (!CInstanceLock::RequestActivation(GetProgramFolder()))
+        ReportSystemProblem("Window");
 }
 
 CMainFrame* CVocatrixApp::CreateMainWindow()
 {
     auto* mainFrame = new CMainFrame;
+    m_frameOptions.rcFrame = m_options.m_rcFrame;
+    m_frameOptions.bMaximized = m_options.m_bMaximized;
+    mainFrame->SetOptions(&m_frameOptions);
     if (!mainFrame->LoadFrame(CMainFrame::kResourceId, WS_OVERLAPPEDWINDOW)) {
         delete mainFrame;
         return nullptr;
@@ -95,6 +139,12 @@ BOOL CVocatrixApp::OnIdle(LONG lCount)
 
 int CVocatrixApp::ExitInstance()
 {
+    if (m_options.WereLoaded()) {
+        m_options.m_rcFrame = m_frameOptions.rcFrame;
+        m_options.m_bMaximized = m_frameOptions.bMaximized;
+        m_options.SaveOptions();
+    }
+    m_instanceLock.Release();
     SetStockBrushes(nullptr);
     return CWinApp::ExitInstance();
 }

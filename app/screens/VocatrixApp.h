@@ -1,18 +1,28 @@
 #pragma once
-// CVocatrixApp: the application object. It registers the program's
-// resources, makes the shared brushes and the message-box routine, creates
-// the main window with the main screen's frame, and in its idle pass drives
-// the main toolbar's hover tips.
+// CVocatrixApp: the application object. It makes sure only one instance of
+// an installation runs (a second start brings the first to the front and
+// ends), reads the options and the installation's values, registers the
+// program's resources, makes the shared brushes and the message-box
+// routine, creates the main window with the main screen's frame, and in its
+// idle pass drives the main toolbar's hover tips. Its exit writes the
+// options back, when this start-up read them.
 #include <memory>
 
+#include "app/AppOptions.h"
 #include "app/MessageBoxRoutine.h"
+#include "framework/MainFrameOptions.h"
 #include "framework/StockBrushes.h"
+#include "platform/base/String.h"
+#include "platform/ui/InstanceLock.h"
 #include "platform/ui/WinApp.h"
 
 class CMainFrame;
 
 class CVocatrixApp : public CWinApp {
 public:
+    // The message for a resource the program cannot get hold of.
+    static constexpr UINT kSystemProblemString = 61221;
+
     CVocatrixApp();
     ~CVocatrixApp() override;
 
@@ -23,6 +33,13 @@ public:
     // What every window of the program needs before the first one opens:
     // the resource tables, the pictures, the shared brushes and fonts.
     static void RegisterResources();
+
+    const CAppOptions& GetOptions() const { return m_options; }
+    const CString& GetOohBaseUrl() const { return m_strOohBaseUrl; }
+
+    // From a second start: asks the running instance to come to the front;
+    // tells the user when it does not answer.
+    void ActivateOtherInstance();
     // The main frame (resource 2) with the main screen's frame in it,
     // showing the main screen's place; null when a step fails. The frame
     // becomes the application's main window; it is not shown yet.
@@ -30,6 +47,10 @@ public:
 
 private:
     class Presenter;
+    CInstanceLock m_instanceLock;
+    CAppOptions m_options;
+    CMainFrameOptions m_frameOptions;
+    CString m_strOohBaseUrl;
     CStockBrushes m_stockBrushes;
     std::unique_ptr<Presenter> m_pPresenter;
     std::unique_ptr<CMessageBoxRoutine> m_pMessageBoxes;
