@@ -79,6 +79,8 @@ bool IsRadio(const CWnd* wnd)
 
 void SetModalDialogHook(ModalDialogHook hook) { Hook() = std::move(hook); }
 
+const ModalDialogHook& GetModalDialogHook() { return Hook(); }
+
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}

@@ -51,6 +51,9 @@ constexpr WORD DC_HASDEFID = 0x534B;
 // The scripted answers of modal dialogs (see above); null removes it.
 using ModalDialogHook = std::function<std::optional<int>(CDialog&)>;
 void SetModalDialogHook(ModalDialogHook hook);
+// The hook in place (empty when none): dialogs that run a modal loop of
+// their own ask it as DoModal does.
+const ModalDialogHook& GetModalDialogHook();
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)

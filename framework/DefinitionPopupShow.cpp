@@ -1,0 +1,44 @@
+#include "framework/DefinitionPopupShow.h"
+
+#include <vector>
+
+#include "app/AttrTable.h"
+#include "framework/DefinitionPopupDlg.h"
+#include "framework/ItemHitTest.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+DefinitionPopupPresenter g_presenter = nullptr;
+
+}  // namespace
+
+DefinitionPopupPresenter SetDefinitionPopupPresenter(DefinitionPopupPresenter presenter)
+{
+    const DefinitionPopupPresenter previous = g_presenter;
+    g_presenter = presenter;
+    return previous;
+}
+
+void ShowDefinitionPopup(CString name, CWnd* focus, const AttrEntry* table)
+{
+    if (focus)
+        focus->SetFocus();
+    if (!table)
+        return;
+    std::vector<char> buffer(name.GetString(), name.GetString() + name.GetLength() + 1);
+    CAttrTable attrs(table);
+    int width = 0;
+    char* rtf = attrs.GetDescriptionRtf(buffer.data(), width);
+    if (!rtf)
+        return;
+    POINT pt{};
+    GetLatestMessagePos(&pt);
+    if (g_presenter) {
+        g_presenter(rtf, width, kDefinitionPopupBelow, CPoint(pt.x, pt.y), TRUE);
+    } else {
+        CDefinitionPopupDlg popup(rtf, width, kDefinitionPopupBelow, CPoint(pt.x, pt.y), TRUE);
+        popup.DoModal();
+    }
+    delete[] rtf;
+}

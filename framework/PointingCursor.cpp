@@ -1,0 +1,36 @@
+#include "framework/PointingCursor.h"
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Cursor.h"
+
+namespace {
+
+// The fingertip of the picture.
+const CPoint kHotSpot(10, 1);
+
+}  // namespace
+
+BOOL RegisterPointingCursor()
+{
+    CBitmap picture;
+    if (!picture.LoadBitmap(IDC_POINTING_HAND))
+        return FALSE;
+    RegisterPointingCursor(picture);
+    return TRUE;
+}
+
+void RegisterPointingCursor(const CBitmap& picture) { RegisterCursorPicture(IDC_POINTING_HAND, picture, kHotSpot); }
+
+void SetPointingCursor()
+{
+    HCURSOR cursor = AfxLoadCursor(IDC_POINTING_HAND);
+    ::SetCursor(cursor ? cursor : LoadCursor(nullptr, IDC_ARROW));
+}
+
+void UpdatePointingCursor(BOOL overItem)
+{
+    if (overItem)
+        SetPointingCursor();
+    else if (HCURSOR pointing = AfxLoadCursor(IDC_POINTING_HAND); pointing && GetCursor() == pointing)
+        ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
