@@ -14,12 +14,18 @@
 
 #include "app/AppPaths.h"
 #include "app/RegistryHelpers.h"
+#include "app/screens/AboutDlg.h"
+#include "app/screens/AdminDlg.h"
 #include "app/screens/BkgndFrame.h"
+#include "app/screens/ProductSupportDlg.h"
+#include "app/screens/WelcomeAdminDlg.h"
+#include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "framework/MainFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/TestHarness.h"
 
 namespace {
@@ -114,6 +120,36 @@ void RenderToolbarSetups(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// Each modal dialog as it opens: saved, then closed again.
+void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
+{
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(templateId, [name](CDialog& shown) {
+        Save(&shown, name);
+        return IDCANCEL;
+    });
+    dialog.DoModal();
+    if (dialogs.OpenCount(templateId) == 0) {
+        std::fprintf(stderr, "vxscreens: the dialog %s did not open\n", name);
+        ++g_failed;
+    }
+}
+
+void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
+{
+    CAppOptions options = app.GetOptions();
+    CWelcomeMsgDlg welcome(options, mainWnd);
+    RenderDialog(welcome, CWelcomeMsgDlg::IDD, "welcome-message");
+    CAdminDlg admin(options, mainWnd);
+    RenderDialog(admin, CAdminDlg::IDD, "administration");
+    CWelcomeAdminDlg welcomeAdmin(options, mainWnd);
+    RenderDialog(welcomeAdmin, CWelcomeAdminDlg::IDD, "welcome-message-administration");
+    CAboutDlg about("1.0", mainWnd);
+    RenderDialog(about, CAboutDlg::IDD, "about");
+    CProductSupportDlg support(mainWnd);
+    RenderDialog(support, CProductSupportDlg::IDD, "product-support");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -163,6 +199,7 @@ int main(int argc, char** argv)
     mainFrame->HideToolbarTip();
 
     RenderToolbarSetups(mainFrame);
+    RenderShellDialogs(app, mainFrame);
 
     mainFrame->DestroyWindow();
     harness::DeliverPosted();

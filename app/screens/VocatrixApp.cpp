@@ -1,13 +1,20 @@
 #include "VocatrixApp.h"
 
+#include "AboutDlg.h"
 #include "BkgndFrame.h"
+#include "ProductSupportDlg.h"
+#include "ShellResources.h"
+#include "app/CareerDatabase.h"
+#include "framework/PointingCursor.h"
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
 #include "MainScreenPlaceholder.h"
 #include "app/AppPaths.h"
 #include "platform/base/Registry.h"
 #include "platform/base/ResourceTables.h"
+#include "framework/BrowserServices.h"
 #include "framework/MainFrame.h"
+#include "platform/ui/DeferredMsgQueue.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBoxPresenter.h"
@@ -28,6 +35,15 @@ public:
     }
 };
 
+// The commands the application itself takes.
+constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT ID_PRODUCT_SUPPORT = 32773;
+
+BEGIN_MESSAGE_MAP(CVocatrixApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_PRODUCT_SUPPORT, OnProductSupport)
+END_MESSAGE_MAP()
+
 CVocatrixApp::CVocatrixApp() = default;
 
 CVocatrixApp::~CVocatrixApp()
@@ -40,7 +56,9 @@ CVocatrixApp::~CVocatrixApp()
 void CVocatrixApp::RegisterResources()
 {
     RegisterFrameworkResources();
+    RegisterShellResources();
     RegisterFrameworkPictures();
+    RegisterPointingCursor();
 }
 
 namespace {
@@ -81,6 +99,9 @@ BOOL CVocatrixApp::InitInstance()
     m_options.LoadOptions(workArea);
     if (!ReadInstallation(&m_strOohBaseUrl))
         return FALSE;
+    if (!RegisterBrowserSettings())
+        return FALSE;
+    g_bDeferredMsgQueueActive = FALSE;
 
     m_stockBrushes.CreateFonts();
     m_stockBrushes.CreateBrushes();
@@ -94,6 +115,10 @@ BOOL CVocatrixApp::InitInstance()
     mainFrame->UpdateWindow();
     return TRUE;
 }
+
+void CVocatrixApp::OpenLocalPage(const char* fileName) { ::OpenLocalPage(fileName, CWnd::GetSafeHwnd(m_pMainWnd)); }
+
+BOOL CVocatrixApp::RegisterBrowserSettings() { return ::RegisterBrowserSettings(); }
 
 void CVocatrixApp::ActivateOtherInstance()
 {
@@ -135,6 +160,18 @@ BOOL CVocatrixApp::OnIdle(LONG lCount)
     if (!mainFrame)
         return FALSE;
     return mainFrame->OnIdleHoverTip(lCount, more);
+}
+
+void CVocatrixApp::OnAppAbout()
+{
+    CAboutDlg dialog(GetCareerDbVersion(), m_pMainWnd);
+    dialog.DoModal();
+}
+
+void CVocatrixApp::OnProductSupport()
+{
+    CProductSupportDlg dialog(m_pMainWnd);
+    dialog.DoModal();
 }
 
 int CVocatrixApp::ExitInstance()

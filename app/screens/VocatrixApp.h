@@ -30,12 +30,21 @@ public:
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
 
+    // Help, About and Help, Product Support.
+    void OnAppAbout();
+    void OnProductSupport();
+
     // What every window of the program needs before the first one opens:
     // the resource tables, the pictures, the shared brushes and fonts.
     static void RegisterResources();
 
     const CAppOptions& GetOptions() const { return m_options; }
     const CString& GetOohBaseUrl() const { return m_strOohBaseUrl; }
+
+    // Opens a page of the system folder in the web browser.
+    void OpenLocalPage(const char* fileName);
+    // Registers the program with the desktop user's browser settings.
+    BOOL RegisterBrowserSettings();
 
     // From a second start: asks the running instance to come to the front;
     // tells the user when it does not answer.
@@ -44,6 +53,9 @@ public:
     // showing the main screen's place; null when a step fails. The frame
     // becomes the application's main window; it is not shown yet.
     CMainFrame* CreateMainWindow();
+
+protected:
+    DECLARE_MESSAGE_MAP()
 
 private:
     class Presenter;

@@ -1,0 +1,39 @@
+#pragma once
+// CAboutDlg: the program's, the career database's and the user database's
+// versions, the legal notice and the logo.
+#include "platform/base/String.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Dialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+    enum : UINT { IDD = 787 };
+    enum : int {
+        IDC_ABOUT_PROGRAM_VERSION = 1066,
+        IDC_ABOUT_USERDB_VERSION = 1068,
+        IDC_ABOUT_CAREERDB_VERSION = 1070,
+        IDC_ABOUT_LEGAL = 1122,
+        IDC_ABOUT_LOGO = 1123,
+    };
+    static constexpr UINT kLogoBitmap = 31234;
+
+    // careerDbVersion: the loaded career database's version text.
+    explicit CAboutDlg(const CString& careerDbVersion, CWnd* pParent = nullptr);
+
+    // The program version as shown: "a.bcL" with a letter L for d 1-4
+    // ("a" to "d", none otherwise) when c is not 0, else "a.b".
+    static CString FormatProgramVersion(int a, int b, int c, int d);
+    // The same from a product version text "a,b,c,d"; empty when the text
+    // does not hold four numbers.
+    static CString FormatProgramVersion(const char* productVersion);
+
+protected:
+    BOOL OnInitDialog() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlType);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strCareerDbVersion;
+    CBitmap m_logo;
+};

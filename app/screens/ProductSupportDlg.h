@@ -1,0 +1,22 @@
+#pragma once
+// CProductSupportDlg: how to reach the maker's product support, with the
+// logo.
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Dialog.h"
+
+class CProductSupportDlg : public CDialog {
+public:
+    enum : UINT { IDD = 855 };
+    enum : int { IDC_SUPPORT_LOGO = 1123 };
+    static constexpr UINT kLogoBitmap = 31234;
+
+    explicit CProductSupportDlg(CWnd* pParent = nullptr);
+
+protected:
+    BOOL OnInitDialog() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CBitmap m_logo;
+};

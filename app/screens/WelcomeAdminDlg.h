@@ -1,0 +1,39 @@
+#pragma once
+// CWelcomeAdminDlg: the administrator's settings of the welcome message:
+// whether it is shown after login, its heading and its text, with a preview
+// and the built-in template.
+#include "platform/base/String.h"
+#include "platform/ui/Dialog.h"
+
+class CAppOptions;
+
+class CWelcomeAdminDlg : public CDialog {
+public:
+    enum : UINT { IDD = 957 };
+    enum : int {
+        IDC_WELCOME_DISPLAY = 1139,
+        IDC_WELCOME_HEADING_EDIT = 1140,
+        IDC_WELCOME_TEXT_EDIT = 1141,
+        IDC_WELCOME_PREVIEW = 1133,
+        IDC_WELCOME_LOAD_TEMPLATE = 1153,
+    };
+    static constexpr int kHeadingLimit = 60;
+    static constexpr int kTextLimit = 1600;
+
+    // OK writes the switch and the texts into the options; Preview writes
+    // the texts at once (they stay even when the dialog is cancelled).
+    explicit CWelcomeAdminDlg(CAppOptions& options, CWnd* pParent = nullptr);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnPreview();
+    void OnLoadTemplate();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString GetItemText(int nID) const;
+
+    CAppOptions& m_options;
+};
