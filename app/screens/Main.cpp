@@ -1,10 +1,19 @@
-// The program: one application object on one Qt application.
+// The program: one application object on one Qt application. With
+// --set-administrator-password it sets the installation's administrator
+// password instead (asked for on the terminal) and ends.
 #include <QApplication>
+#include <cstring>
 
+#include "AdminPasswordCommand.h"
 #include "VocatrixApp.h"
+#include "app/AppPaths.h"
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--set-administrator-password") == 0) {
+        InitProgramFolder();
+        return RunSetAdministratorPassword();
+    }
     QApplication qtApp(argc, argv);
     CVocatrixApp app;
     if (!app.InitInstance()) {
