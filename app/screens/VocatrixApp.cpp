@@ -1,6 +1,7 @@
 #include "VocatrixApp.h"
 
 #include "AboutDlg.h"
+#include "AdminDlg.h"
 #include "BkgndFrame.h"
 #include "ProductSupportDlg.h"
 #include "ShellResources.h"
@@ -38,10 +39,13 @@ public:
 // The commands the application itself takes.
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_PRODUCT_SUPPORT = 32773;
+constexpr UINT ID_USER_ADMINISTRATION = 33097;
 
 BEGIN_MESSAGE_MAP(CVocatrixApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_PRODUCT_SUPPORT, OnProductSupport)
+    ON_COMMAND(ID_USER_ADMINISTRATION, OnAdministration)
+    ON_UPDATE_COMMAND_UI(ID_USER_ADMINISTRATION, OnUpdateAdministration)
 END_MESSAGE_MAP()
 
 CVocatrixApp::CVocatrixApp() = default;
@@ -173,6 +177,16 @@ void CVocatrixApp::OnProductSupport()
     CProductSupportDlg dialog(m_pMainWnd);
     dialog.DoModal();
 }
+
+void CVocatrixApp::OnAdministration()
+{
+    if (!m_bAdministrator)
+        return;
+    CAdminDlg dialog(m_options, m_pMainWnd);
+    dialog.DoModal();
+}
+
+void CVocatrixApp::OnUpdateAdministration(CCmdUI* cmdUI) { cmdUI->Enable(m_bAdministrator); }
 
 int CVocatrixApp::ExitInstance()
 {

@@ -14,6 +14,7 @@
 #include "framework/StockBrushes.h"
 #include "platform/base/String.h"
 #include "platform/ui/InstanceLock.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/WinApp.h"
 
 class CMainFrame;
@@ -33,12 +34,21 @@ public:
     // Help, About and Help, Product Support.
     void OnAppAbout();
     void OnProductSupport();
+    // User, Administration: only for a user who logged in with the
+    // administrator password. The handler checks that itself, whatever the
+    // menu shows.
+    void OnAdministration();
+    void OnUpdateAdministration(CCmdUI* cmdUI);
+
+    BOOL IsAdministrator() const { return m_bAdministrator; }
+    void SetAdministrator(BOOL administrator) { m_bAdministrator = administrator; }
 
     // What every window of the program needs before the first one opens:
     // the resource tables, the pictures, the shared brushes and fonts.
     static void RegisterResources();
 
     const CAppOptions& GetOptions() const { return m_options; }
+    CAppOptions& GetOptions() { return m_options; }
     const CString& GetOohBaseUrl() const { return m_strOohBaseUrl; }
 
     // Opens a page of the system folder in the web browser.
@@ -63,6 +73,7 @@ private:
     CAppOptions m_options;
     CMainFrameOptions m_frameOptions;
     CString m_strOohBaseUrl;
+    BOOL m_bAdministrator = FALSE;
     CStockBrushes m_stockBrushes;
     std::unique_ptr<Presenter> m_pPresenter;
     std::unique_ptr<CMessageBoxRoutine> m_pMessageBoxes;
