@@ -18,6 +18,7 @@
 #include "app/screens/AdminDlg.h"
 #include "app/screens/BkgndFrame.h"
 #include "app/screens/ProductSupportDlg.h"
+#include "app/screens/UserLoginDlg.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
@@ -137,6 +138,11 @@ void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
 
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
 {
+    CUserLoginDlg login(TRUE, FALSE, mainWnd);
+    RenderDialog(login, CUserLoginDlg::IDD, "login");
+    CUserLoginDlg modify(FALSE, TRUE, mainWnd);
+    modify.SetCurrentUserName("Jordan Lee");
+    RenderDialog(modify, CUserLoginDlg::IDD, "modify-user");
     CAppOptions options = app.GetOptions();
     CWelcomeMsgDlg welcome(options, mainWnd);
     RenderDialog(welcome, CWelcomeMsgDlg::IDD, "welcome-message");
