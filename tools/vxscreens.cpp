@@ -22,6 +22,16 @@
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
+#include "framework/IntroViewAttributes.h"
+#include "framework/IntroViewJournal.h"
+#include "framework/IntroViewPType.h"
+#include "framework/IntroViewPType2.h"
+#include "framework/IntroViewPlane.h"
+#include "framework/IntroViewPlaneMags.h"
+#include "framework/IntroViewPlaneSeats.h"
+#include "framework/IntroViewSearch.h"
+#include "framework/IntroViewSearch2.h"
+#include "app/screens/MainScreenPlaceholder.h"
 #include "framework/MainFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "platform/ui/BitmapButton.h"
@@ -121,6 +131,36 @@ void RenderToolbarSetups(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// The introduction screens, each in the main screen's frame of the main
+// window, as a component's frame shows them.
+void RenderIntroductions(CMainFrame* mainFrame)
+{
+    CSerialFrame* frame = mainFrame->GetBackgroundFrame();
+    const struct {
+        const CRuntimeClass* viewClass;
+        const char* name;
+    } screens[] = {
+        {RUNTIME_CLASS(CIntroViewAttributes), "intro-attributes"},
+        {RUNTIME_CLASS(CIntroViewJournal), "intro-journal"},
+        {RUNTIME_CLASS(CIntroViewPType), "intro-ptype"},
+        {RUNTIME_CLASS(CIntroViewPType2), "intro-ptype2"},
+        {RUNTIME_CLASS(CIntroViewPlane), "intro-plane"},
+        {RUNTIME_CLASS(CIntroViewPlaneMags), "intro-planemags"},
+        {RUNTIME_CLASS(CIntroViewPlaneSeats), "intro-planeseats"},
+        {RUNTIME_CLASS(CIntroViewSearch), "intro-search"},
+        {RUNTIME_CLASS(CIntroViewSearch2), "intro-search2"},
+    };
+    for (const auto& screen : screens) {
+        if (!frame->ShowView(screen.viewClass, FALSE)) {
+            std::fprintf(stderr, "vxscreens: %s could not be shown\n", screen.name);
+            ++g_failed;
+            continue;
+        }
+        Save(mainFrame, screen.name);
+    }
+    frame->ShowView(RUNTIME_CLASS(CMainScreenPlaceholder), FALSE);
+}
+
 // Each modal dialog as it opens: saved, then closed again.
 void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
 {
@@ -206,6 +246,7 @@ int main(int argc, char** argv)
 
     RenderToolbarSetups(mainFrame);
     RenderShellDialogs(app, mainFrame);
+    RenderIntroductions(mainFrame);
 
     mainFrame->DestroyWindow();
     harness::DeliverPosted();

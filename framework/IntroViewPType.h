@@ -1,0 +1,16 @@
+#pragma once
+// CIntroViewPType: the Personality Type Inventory's introduction, with three
+// titles and two pictures.
+#include "framework/IntroView.h"
+
+class CIntroViewPType : public CIntroView {
+    DECLARE_DYNCREATE(CIntroViewPType)
+public:
+    static constexpr UINT kDialogId = 795;
+    static const char* const kRtfText;
+
+    CIntroViewPType();
+    int GetHelpID() override;
+    // The introduction, then the pictures and titles.
+    void OnInitialUpdate() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// CIntroViewPlane: the Plane Flight exercise's introduction, with its title
+// and a picture of the plane.
+#include "framework/IntroView.h"
+
+class CIntroViewPlane : public CIntroView {
+    DECLARE_DYNCREATE(CIntroViewPlane)
+public:
+    static constexpr UINT kDialogId = 801;
+    static const char* const kRtfText;
+
+    CIntroViewPlane();
+    int GetHelpID() override;
+    // The introduction, then the pictures and titles.
+    void OnInitialUpdate() override;
+};

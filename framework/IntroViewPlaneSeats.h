@@ -1,0 +1,16 @@
+#pragma once
+// CIntroViewPlaneSeats: the seat selection's introduction, with a framed
+// picture of the seats.
+#include "framework/IntroView.h"
+
+class CIntroViewPlaneSeats : public CIntroView {
+    DECLARE_DYNCREATE(CIntroViewPlaneSeats)
+public:
+    static constexpr UINT kDialogId = 794;
+    static const char* const kRtfText;
+
+    CIntroViewPlaneSeats();
+    int GetHelpID() override;
+    // The introduction, then the pictures and titles.
+    void OnInitialUpdate() override;
+};

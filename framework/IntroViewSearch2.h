@@ -1,0 +1,16 @@
+#pragma once
+// CIntroViewSearch2: the Career Brainstormer's second screen: how the match
+// of a career is shown.
+#include "framework/IntroView.h"
+
+class CIntroViewSearch2 : public CIntroView {
+    DECLARE_DYNCREATE(CIntroViewSearch2)
+public:
+    static constexpr UINT kDialogId = 798;
+    static const char* const kRtfText;
+
+    CIntroViewSearch2();
+    int GetHelpID() override;
+    // The introduction, then the pictures and titles.
+    void OnInitialUpdate() override;
+};
