@@ -102,32 +102,27 @@ void CDC::AttachSurface(QImage* surface)
     m_hDC = surface ? this : nullptr;
 }
 
-CPen* CDC::SelectObject(CPen* pen)
+namespace {
+
+// Makes object the DC's selected one of its kind, answering the one it
+// replaces; an object that was never created selects nothing (null).
+template <class T>
+T* SelectInto(T*& selected, T* object)
 {
-    if (!pen || !pen->GetSafeHandle())
+    if (!object || !object->GetSafeHandle())
         return nullptr;
-    CPen* old = m_state.pen;
-    m_state.pen = pen;
+    T* old = selected;
+    selected = object;
     return old;
 }
 
-CBrush* CDC::SelectObject(CBrush* brush)
-{
-    if (!brush || !brush->GetSafeHandle())
-        return nullptr;
-    CBrush* old = m_state.brush;
-    m_state.brush = brush;
-    return old;
-}
+}  // namespace
 
-CFont* CDC::SelectObject(CFont* font)
-{
-    if (!font || !font->GetSafeHandle())
-        return nullptr;
-    CFont* old = m_state.font;
-    m_state.font = font;
-    return old;
-}
+CPen* CDC::SelectObject(CPen* pen) { return SelectInto(m_state.pen, pen); }
+
+CBrush* CDC::SelectObject(CBrush* brush) { return SelectInto(m_state.brush, brush); }
+
+CFont* CDC::SelectObject(CFont* font) { return SelectInto(m_state.font, font); }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/AppPaths.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +18,9 @@ class AdminPasswordTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (fs::temp_directory_path() / "vx-admin-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         fs::create_directory(m_dir / "system");
         SetProgramFolder(m_dir.c_str());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Stored() const
     {
@@ -36,7 +30,8 @@ protected:
         return s.str();
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    fs::path m_dir = m_tempDir.path();
 };
 
 TEST_F(AdminPasswordTest, WithoutTheFileNothingIsTheAdministratorPassword)

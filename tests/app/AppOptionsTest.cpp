@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +9,7 @@
 
 #include "app/RegistryHelpers.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -29,11 +27,7 @@ class AppOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-options-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
-        m_file = m_dir / "machine.reg";
+        m_file = m_dir.File("machine.reg");
         RegResetForTests();
         RegSetHiveFile(HKEY_LOCAL_MACHINE, m_file.c_str());
     }
@@ -41,7 +35,6 @@ protected:
     {
         EXPECT_EQ(RegCountOpenKeys(), 0);
         RegResetForTests();
-        fs::remove_all(m_dir);
     }
     void WriteHive(const std::string& options)
     {
@@ -51,7 +44,7 @@ protected:
         RegSetHiveFile(HKEY_LOCAL_MACHINE, m_file.c_str());
     }
 
-    fs::path m_dir;
+    TempDir m_dir;
     fs::path m_file;
 };
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +31,9 @@ std::string RunCommand(const std::string& input, int* code)
 
 TEST(AdminPasswordCommand, SetsThePasswordEnteredTwiceAndNeverShowsIt)
 {
-    std::string dir = (fs::temp_directory_path() / "vx-admincmd-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    fs::create_directory(fs::path(dir) / "system");
-    SetProgramFolder(dir.c_str());
+    TempDir dir;
+    fs::create_directory(fs::path(dir.path()) / "system");
+    SetProgramFolder(dir.path().c_str());
 
     const struct {
         const char* input;
@@ -58,7 +56,6 @@ TEST(AdminPasswordCommand, SetsThePasswordEnteredTwiceAndNeverShowsIt)
         EXPECT_EQ(said.find("Secret"), std::string::npos) << "the password is never shown";
         EXPECT_EQ(IsAdministratorPassword("Secret1"), c.isAdmin);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

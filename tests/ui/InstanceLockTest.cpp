@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "UiTest.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +22,8 @@ namespace {
 
 class InstanceLockTest : public uitest::UiTest {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "vx-instance-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_folder = tmpl + "/";
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string m_folder;
+    TempDir m_dir;
+    std::string m_folder = m_dir.path() + "/";
 };
 
 TEST_F(InstanceLockTest, ASecondInstanceOfTheSameInstallationFindsTheLockTaken)
