@@ -235,8 +235,12 @@ void CMainFrame::OnClose()
 
 LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM)
 {
+    // The same close as the user's; when it was refused (a screen kept its
+    // changes, a save failed) the window is still there and the session is
+    // told so instead of being told that everything was saved.
+    const HWND self = GetSafeHwnd();
     SendMessage(WM_CLOSE);
-    return TRUE;
+    return IsWindow(self) ? FALSE : TRUE;
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)

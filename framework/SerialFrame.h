@@ -24,6 +24,8 @@
 // of the old file (CFile), so a failed save leaves the file as it was.
 // File and archive errors during a load or a save are reported in the
 // frame's message box and make the load or save fail.
+#include <functional>
+
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/ui/BitmapButton.h"
@@ -174,6 +176,13 @@ public:
     UINT GetTrackedMenuCommand() const { return m_nTrackedMenuCommand; }
     void SetTrackedMenuCommand(UINT id) { m_nTrackedMenuCommand = id; }
 
+    // Set by the main screen when another component opened this one and
+    // wants it closed again when the user steps back from its first
+    // working screen; the component runs it then. Empty: none.
+    using CompletionCallback = std::function<void(CSerialFrame* frame)>;
+    void SetCompletionCallback(CompletionCallback callback) { m_completion = std::move(callback); }
+    const CompletionCallback& GetCompletionCallback() const { return m_completion; }
+
     // Message handlers.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
@@ -221,4 +230,5 @@ private:
     // object was deleted by the base's destruction.
     bool* m_pDeletedFlag = nullptr;
     UINT m_nTrackedMenuCommand = 0;
+    CompletionCallback m_completion;
 };

@@ -350,6 +350,9 @@ public:
     // next RunModalLoop return at once.
     virtual int RunModalLoop();
     virtual void EndModalLoop(int nResult);
+    // The result of an EndModalLoop that came before any loop ran, which
+    // the next RunModalLoop will answer; empty when there is none.
+    const std::optional<int>& GetPendingModalResult() const { return m_nPendingModalResult; }
 
     // Command routing: the command (or update request, or control
     // notification) goes first to the routing child (a frame's active view,

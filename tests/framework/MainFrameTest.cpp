@@ -503,6 +503,21 @@ TEST_F(MainFrameTest, TheDesktopShuttingDownClosesTheProgramAndAgrees)
     EXPECT_FALSE(Alive(m_hMain));
 }
 
+TEST_F(MainFrameTest, ARefusedCloseAtTheDesktopsEndIsNotReportedAsDone)
+{
+    CAccountDoc account;
+    SetCurrentAccount(&account);
+    ASSERT_NE(CreateMain(), nullptr);
+    ASSERT_NE(AddBackground(), nullptr);
+    Main()->SetLogoutHandler([](BOOL) { return FALSE; });
+    EXPECT_EQ(Main()->SendMessage(WM_QUERYENDSESSION), FALSE);
+    EXPECT_TRUE(Alive(m_hMain));
+    Main()->DestroyWindow();
+    CMessageQueue::TakeQuit();
+    uitest::DeliverPosted();
+    SetCurrentAccount(nullptr);
+}
+
 TEST_F(MainFrameTest, EnterRestoresAMinimisedFrame)
 {
     ASSERT_NE(CreateMain(), nullptr);
