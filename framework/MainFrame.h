@@ -89,6 +89,10 @@ protected:
     // The Enter key restores a minimised active child before the command
     // goes its usual way.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The main menu's commands (User, Component) work from every screen:
+    // what the active component frame does not take goes to the main
+    // screen's frame and view before the application.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHandlerInfo) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -110,7 +110,18 @@ void CSSPNCtrl::OnPaint()
     CFont* old = dc.SelectObject(m_pFont ? m_pFont : &m_defaultFont);
     dc.SetTextColor(m_crFore);
     dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(m_strCaption, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // A caption wider than the panel wraps at words, the lines centred as
+    // a block; one that fits stays on one centred line.
+    RECT measured = inner;
+    dc.DrawText(m_strCaption, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    if (measured.bottom - measured.top > dc.GetTextExtent("Ag", 2).cy) {
+        const int textHeight = measured.bottom - measured.top;
+        RECT block = inner;
+        block.top = inner.top + std::max(0, ((inner.bottom - inner.top) - textHeight) / 2);
+        dc.DrawText(m_strCaption, &block, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    } else {
+        dc.DrawText(m_strCaption, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
     if (old)
         dc.SelectObject(old);
 }
