@@ -5,6 +5,7 @@
 //   vxscreens OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include "app/screens/AboutDlg.h"
 #include "app/screens/AdminDlg.h"
 #include "app/screens/BkgndFrame.h"
+#include "app/screens/FindUserDlg.h"
+#include "app/screens/UserStatsDlg.h"
+#include "framework/DefinitionPopupDlg.h"
 #include "app/screens/ProductSupportDlg.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/WelcomeAdminDlg.h"
@@ -31,7 +35,11 @@
 #include "framework/IntroViewPlaneSeats.h"
 #include "framework/IntroViewSearch.h"
 #include "framework/IntroViewSearch2.h"
-#include "app/screens/MainScreenPlaceholder.h"
+#include "app/AccountDoc.h"
+#include "brainstormer/CareerDbWriter.h"
+#include "app/screens/BkgndView.h"
+#include "app/screens/TestLauncher.h"
+#include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "platform/ui/BitmapButton.h"
@@ -131,34 +139,58 @@ void RenderToolbarSetups(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
-// The introduction screens, each in the main screen's frame of the main
-// window, as a component's frame shows them.
+// The components as their launchers open them, each on its introduction
+// screen, and the further introduction screens of those that have more.
 void RenderIntroductions(CMainFrame* mainFrame)
 {
-    CSerialFrame* frame = mainFrame->GetBackgroundFrame();
     const struct {
-        const CRuntimeClass* viewClass;
+        int launcher;
+        const CRuntimeClass* viewClass;   // null: the component's first screen
         const char* name;
     } screens[] = {
-        {RUNTIME_CLASS(CIntroViewAttributes), "intro-attributes"},
-        {RUNTIME_CLASS(CIntroViewJournal), "intro-journal"},
-        {RUNTIME_CLASS(CIntroViewPType), "intro-ptype"},
-        {RUNTIME_CLASS(CIntroViewPType2), "intro-ptype2"},
-        {RUNTIME_CLASS(CIntroViewPlane), "intro-plane"},
-        {RUNTIME_CLASS(CIntroViewPlaneMags), "intro-planemags"},
-        {RUNTIME_CLASS(CIntroViewPlaneSeats), "intro-planeseats"},
-        {RUNTIME_CLASS(CIntroViewSearch), "intro-search"},
-        {RUNTIME_CLASS(CIntroViewSearch2), "intro-search2"},
+        {LAUNCHER_ATTRIBUTES, nullptr, "intro-attributes"},
+        {LAUNCHER_JOURNAL, nullptr, "intro-journal"},
+        {LAUNCHER_PTYPE, nullptr, "intro-ptype"},
+        {LAUNCHER_PTYPE, RUNTIME_CLASS(CIntroViewPType2), "intro-ptype2"},
+        {LAUNCHER_PLANE, nullptr, "intro-plane"},
+        {LAUNCHER_PLANE, RUNTIME_CLASS(CIntroViewPlaneMags), "intro-planemags"},
+        {LAUNCHER_PLANE, RUNTIME_CLASS(CIntroViewPlaneSeats), "intro-planeseats"},
+        {LAUNCHER_SEARCH, nullptr, "intro-search"},
+        {LAUNCHER_SEARCH, RUNTIME_CLASS(CIntroViewSearch2), "intro-search2"},
     };
     for (const auto& screen : screens) {
-        if (!frame->ShowView(screen.viewClass, FALSE)) {
+        CTestLauncher* launcher = CTestLauncher::Get(screen.launcher);
+        CSerialFrame* frame = launcher ? launcher->Open(screen.viewClass, -1) : nullptr;
+        if (!frame) {
             std::fprintf(stderr, "vxscreens: %s could not be shown\n", screen.name);
             ++g_failed;
             continue;
         }
         Save(mainFrame, screen.name);
     }
-    frame->ShowView(RUNTIME_CLASS(CMainScreenPlaceholder), FALSE);
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
+// The main screen of a user who has done some of the exercises.
+void RenderMainScreen(CMainFrame* mainFrame)
+{
+    CAccountDoc* account = GetCurrentAccount();
+    auto* view = dynamic_cast<CBkgndView*>(mainFrame->GetBackgroundFrame()->GetActiveView());
+    if (!account || !view) {
+        std::fprintf(stderr, "vxscreens: the main screen is not there\n");
+        ++g_failed;
+        return;
+    }
+    Save(mainFrame, "main-screen-new-user");
+    const RatingItem item{};
+    account->m_PTypeCriteria.SetItems(&item, 1);
+    account->m_wAnalyzerEntries = 12;
+    view->RefreshButtons();
+    Save(mainFrame, "main-screen");
+    account->m_PTypeCriteria.RemoveAll();
+    account->m_wAnalyzerEntries = 0;
+    view->RefreshButtons();
 }
 
 // Each modal dialog as it opens: saved, then closed again.
@@ -194,6 +226,33 @@ void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
     RenderDialog(about, CAboutDlg::IDD, "about");
     CProductSupportDlg support(mainWnd);
     RenderDialog(support, CProductSupportDlg::IDD, "product-support");
+    CFindUserDlg findUser(mainWnd, mainWnd);
+    RenderDialog(findUser, CFindUserDlg::IDD, "find-user");
+    CUserStatsDlg stats(mainWnd);
+    RenderDialog(stats, CUserStatsDlg::IDD, "user-statistics");
+}
+
+// A definition pop-up over the main screen, as a click on a term shows it.
+void RenderDefinitionPopup(CMainFrame* mainFrame)
+{
+    static const char kText[] = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20{\\b Realistic}\\par "
+                                "People who like to work with tools, machines, plants or animals, "
+                                "often outdoors.\\par}";
+    CRect client;
+    mainFrame->GetClientRect(&client);
+    CPoint anchor = client.CenterPoint();
+    mainFrame->ClientToScreen(&anchor);
+    CDefinitionPopupDlg popup(kText, 220, CDefinitionPopupDlg::kRight, anchor, FALSE);
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CDefinitionPopupDlg::kTemplateId, [mainFrame](CDialog&) {
+        Save(mainFrame, "definition-popup");
+        return IDCANCEL;
+    });
+    popup.DoModal();
+    if (dialogs.OpenCount(CDefinitionPopupDlg::kTemplateId) == 0) {
+        std::fprintf(stderr, "vxscreens: the definition pop-up did not open\n");
+        ++g_failed;
+    }
 }
 
 }  // namespace
@@ -226,7 +285,34 @@ int main(int argc, char** argv)
     InitProgramFolder();
     RegConfigureDefaultLocations(GetProgramFolder());
     WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE);
+    // A career database of one career, for the start-up to load.
+    QDir(home.path()).mkpath("system");
+    QDir(home.path()).mkpath("data");
+    {
+        CareerSpec career;
+        career.title = "Astronomer";
+        career.description = "Studies the sky.";
+        career.crosswalk1 = "19-2011.00";
+        const std::vector<std::uint8_t> db = WriteCareerDb({career});
+        QFile file(home.path() + "/system/occ.db");
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(db.data()), static_cast<qint64>(db.size())) !=
+                static_cast<qint64>(db.size())) {
+            std::fprintf(stderr, "vxscreens: cannot write the career database\n");
+            return 1;
+        }
+    }
     CVocatrixApp app;
+    // The start-up's login: a new user, the password typed twice.
+    harness::CScriptedDialogs loginDialogs;
+    loginDialogs.AnswerOnce(CUserLoginDlg::IDD, [](CDialog& dlg) {
+        for (const char* password : {"demo", "demo"}) {
+            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText("Jordan Lee");
+            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText(password);
+            harness::ClickControl(&dlg, IDOK);
+        }
+        return dlg.GetPendingModalResult().value_or(IDCANCEL);
+    });
     if (!app.InitInstance()) {
         std::fprintf(stderr, "vxscreens: the program's main window could not be made\n");
         return 1;
@@ -246,9 +332,14 @@ int main(int argc, char** argv)
 
     RenderToolbarSetups(mainFrame);
     RenderShellDialogs(app, mainFrame);
+    RenderMainScreen(mainFrame);
+    RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
 
-    mainFrame->DestroyWindow();
+    mainFrame->SendMessage(WM_CLOSE);
+    harness::DeliverPosted();
+    if (AfxGetMainWnd())
+        AfxGetMainWnd()->DestroyWindow();
     harness::DeliverPosted();
     app.ExitInstance();
     return g_failed ? 1 : 0;

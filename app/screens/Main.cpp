@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AdminPasswordCommand.h"
+#include "platform/ui/Wnd.h"
 #include "VocatrixApp.h"
 #include "app/AppPaths.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     CVocatrixApp app;
     if (!app.InitInstance()) {
+        if (app.m_pMainWnd)
+            app.m_pMainWnd->DestroyWindow();
         app.ExitInstance();
         return 1;
     }

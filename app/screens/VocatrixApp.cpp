@@ -1,16 +1,37 @@
 #include "VocatrixApp.h"
 
+#include <sys/stat.h>
+
 #include "AboutDlg.h"
 #include "AdminDlg.h"
+#include "AttributesFrame.h"
 #include "BkgndFrame.h"
+#include "BkgndView.h"
+#include "JournalFrame.h"
+#include "MultiDocTemplateEx.h"
+#include "PTypeFrame.h"
+#include "PlaneFrame.h"
 #include "ProductSupportDlg.h"
+#include "SearchFrame.h"
 #include "ShellResources.h"
+#include "TestLauncher.h"
+#include "UserLoginDlg.h"
+#include "WelcomeMsgDlg.h"
+#include "app/AccountDoc.h"
 #include "app/CareerDatabase.h"
+#include "app/UserInfo.h"
+#include "app/UserRecord.h"
+#include "framework/CurrentAccount.h"
+#include "framework/IntroViewAttributes.h"
+#include "framework/IntroViewJournal.h"
+#include "framework/IntroViewPType.h"
+#include "framework/IntroViewPlane.h"
+#include "framework/IntroViewSearch.h"
 #include "framework/PointingCursor.h"
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
-#include "MainScreenPlaceholder.h"
 #include "app/AppPaths.h"
+#include "resources/FrameworkIds.h"
 #include "platform/base/Registry.h"
 #include "platform/base/ResourceTables.h"
 #include "framework/BrowserServices.h"
@@ -20,13 +41,20 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SessionEnd.h"
+#include "platform/base/WaitCursor.h"
 
 // Shows the program's message boxes over the main window, with the tips of
-// the toolbar out of the way.
+// the toolbar out of the way. A handler that was in place before the
+// program started (a script that answers the boxes) gets them instead,
+// once the program's rules are applied.
 class CVocatrixApp::Presenter : public IMessageBoxPresenter {
 public:
+    explicit Presenter(IMessageBoxHandler* outer) : m_pOuter(outer) {}
     int ShowMessageBox(const MessageBoxRequest& request) override
     {
+        if (m_pOuter)
+            return m_pOuter->DoMessageBox(request.text, request.type, request.helpId);
         return CMessageBoxPresenter::Show(AfxGetMainWnd(), request.text, request.caption, request.type);
     }
     void HideTransientTips() override
@@ -34,6 +62,9 @@ public:
         if (auto* mainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
             mainFrame->HideToolbarTip();
     }
+
+private:
+    IMessageBoxHandler* m_pOuter;
 };
 
 // The commands the application itself takes.
@@ -52,6 +83,10 @@ CVocatrixApp::CVocatrixApp() = default;
 
 CVocatrixApp::~CVocatrixApp()
 {
+    for (int i = 0; i < LAUNCHER_COUNT; ++i)
+        if (CTestLauncher::Get(i) == m_launchers[static_cast<std::size_t>(i)].get())
+            CTestLauncher::Set(i, nullptr);
+    CTestLauncher::SetLoginFunction(nullptr);
     SetStockBrushes(nullptr);
     if (m_pMessageBoxes && GetMessageBoxHandler() == m_pMessageBoxes.get())
         SetMessageBoxHandler(nullptr);
@@ -63,6 +98,8 @@ void CVocatrixApp::RegisterResources()
     RegisterShellResources();
     RegisterFrameworkPictures();
     RegisterPointingCursor();
+    CBkgndView::RegisterResources();
+    CTestLauncher::RegisterResources();
 }
 
 namespace {
@@ -83,7 +120,7 @@ BOOL CVocatrixApp::InitInstance()
     InitProgramFolder();
     RegConfigureDefaultLocations(GetProgramFolder());
     RegisterResources();
-    m_pPresenter = std::make_unique<Presenter>();
+    m_pPresenter = std::make_unique<Presenter>(GetMessageBoxHandler());
     m_pMessageBoxes = std::make_unique<CMessageBoxRoutine>(m_pPresenter.get());
     SetMessageBoxHandler(m_pMessageBoxes.get());
 
@@ -107,6 +144,7 @@ BOOL CVocatrixApp::InitInstance()
         return FALSE;
     g_bDeferredMsgQueueActive = FALSE;
 
+    CreateTemplates();
     m_stockBrushes.CreateFonts();
     m_stockBrushes.CreateBrushes();
     SetStockBrushes(&m_stockBrushes);
@@ -115,9 +153,226 @@ BOOL CVocatrixApp::InitInstance()
     CMainFrame* mainFrame = CreateMainWindow();
     if (!mainFrame)
         return FALSE;
+    // The desktop session's end closes the program as closing its main
+    // window does.
+    CSessionEnd::Install([] {
+        CWnd* mainWnd = AfxGetMainWnd();
+        return !mainWnd || mainWnd->SendMessage(WM_QUERYENDSESSION) ? TRUE : FALSE;
+    });
     mainFrame->ShowWindow(m_options.m_bMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     mainFrame->UpdateWindow();
+    if (m_pMainView)
+        m_pMainView->UpdateWindow();
+
+    if (!Login())
+        return FALSE;
+    {
+        CWaitCursor wait;
+        if (!LoadCareerDatabase())
+            return FALSE;
+        PrepareCareerData();
+    }
+    if (m_options.m_bDisplayMsg) {
+        CWelcomeMsgDlg welcome(m_options, m_pMainWnd);
+        welcome.DoModal();
+    }
     return TRUE;
+}
+
+void CVocatrixApp::CreateTemplates()
+{
+    auto mainTemplate = std::make_unique<CMultiDocTemplate>(CMainFrame::kResourceId, RUNTIME_CLASS(CAccountDoc),
+                                                            RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView));
+    m_pMainTemplate = mainTemplate.get();
+    m_templates.push_back(std::move(mainTemplate));
+
+    const struct {
+        int index;
+        UINT resourceId;
+        UINT baseMessage;
+        const CRuntimeClass* frameClass;
+        const CRuntimeClass* viewClass;
+    } launchers[] = {
+        {LAUNCHER_PTYPE, 862, WM_PTYPE_BASE, RUNTIME_CLASS(CPTypeFrame), RUNTIME_CLASS(CIntroViewPType)},
+        {LAUNCHER_PLANE, 864, WM_PLANE_BASE, RUNTIME_CLASS(CPlaneFrame), RUNTIME_CLASS(CIntroViewPlane)},
+        {LAUNCHER_JOURNAL, 863, WM_JOURNAL_BASE, RUNTIME_CLASS(CJournalFrame), RUNTIME_CLASS(CIntroViewJournal)},
+        {LAUNCHER_ATTRIBUTES, 865, WM_ATTRIBUTES_BASE, RUNTIME_CLASS(CAttributesFrame),
+         RUNTIME_CLASS(CIntroViewAttributes)},
+        {LAUNCHER_SEARCH, 206, WM_SEARCH_BASE, RUNTIME_CLASS(CSearchFrame), RUNTIME_CLASS(CIntroViewSearch)},
+        {LAUNCHER_MAIN_SCREEN, CMainFrame::kResourceId, 0, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView)},
+    };
+    for (const auto& entry : launchers)
+        m_launchers[static_cast<std::size_t>(entry.index)] =
+            std::make_unique<CTestLauncher>(entry.resourceId, entry.baseMessage, entry.frameClass, entry.viewClass);
+    for (int i = 0; i < LAUNCHER_COUNT; ++i) {
+        CTestLauncher* launcher = m_launchers[static_cast<std::size_t>(i)].get();
+        CreateLauncherTemplate(launcher);
+        CTestLauncher::Set(i, launcher);
+    }
+    CTestLauncher::SetLoginFunction([this] { return Login(); });
+}
+
+void CVocatrixApp::CreateLauncherTemplate(CTestLauncher* launcher)
+{
+    auto docTemplate = std::make_unique<CMultiDocTemplateEx>(launcher->GetResourceId(), launcher->GetFrameClass(),
+                                                             launcher->GetFirstViewClass());
+    launcher->SetTemplate(docTemplate.get());
+    m_templates.push_back(std::move(docTemplate));
+}
+
+CTestLauncher* CVocatrixApp::GetLauncher(int index) const
+{
+    if (index < 0 || index >= LAUNCHER_COUNT)
+        return nullptr;
+    return m_launchers[static_cast<std::size_t>(index)].get();
+}
+
+CAccountDoc* CVocatrixApp::GetCurrentAccount() { return ::GetCurrentAccount(); }
+
+// ---------------------------------------------------------------------------
+// Login and accounts
+
+BOOL CVocatrixApp::Login()
+{
+    for (;;) {
+        CUserLoginDlg dialog(TRUE, FALSE, m_pMainWnd);
+        const int result = dialog.DoModal();
+        // A main window that went meanwhile (the desktop session ended)
+        // leaves nothing to report and nothing to close.
+        if (!m_pMainWnd)
+            return FALSE;
+        if (result == -1)
+            AfxMessageBox("Error displaying login dialog.", MB_OK);
+        if (result != IDOK) {
+            if (m_pMainWnd)
+                m_pMainWnd->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+        m_bAdministrator = dialog.IsAdministrator();
+        CUserInfo* users = dialog.GetUserInfo();
+        const CUserRecord* record = users ? users->FindUser(dialog.GetUserName()) : nullptr;
+        if (record && OpenAccount(record->GetName(), record->GetFolder()))
+            break;
+    }
+    ApplyTitle();
+    if (m_pMainWnd)
+        m_pMainWnd->Invalidate();
+    return TRUE;
+}
+
+namespace {
+
+bool FolderExists(const char* path)
+{
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileExists(const char* path)
+{
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+BOOL CVocatrixApp::OpenAccount(const CString& userName, const CString& folder)
+{
+    auto* doc = m_pMainTemplate ? dynamic_cast<CAccountDoc*>(m_pMainTemplate->CreateNewDocument()) : nullptr;
+    if (!doc) {
+        AfxMessageBox("Error creating document.", MB_OK);
+        return FALSE;
+    }
+    const auto discard = [this, doc] {
+        m_pMainTemplate->RemoveDocument(doc);
+        delete doc;
+        return FALSE;
+    };
+    const CString folderPath = GetDataPath(folder);
+    if (!FolderExists(folderPath)) {
+        CString text;
+        text.Format("Unable to access login information for user '%s'.  Please contact Quorvane.",
+                    static_cast<const char*>(userName));
+        AfxMessageBox(text, MB_OK);
+        return discard();
+    }
+    const CString path = folderPath + "/" + "user.act";
+    if (FileExists(path)) {
+        if (!doc->OnOpenDocument(path)) {
+            AfxMessageBox("Error opening account file due to a version incompatibility.\r\n\r\nPlease contact "
+                          "Quorvane.",
+                          MB_OK);
+            return discard();
+        }
+        doc->SetPathName(path);
+        doc->SetTitle(doc->m_strUserName);
+    } else {
+        if (!doc->OnNewDocument()) {
+            AfxMessageBox("Error creating account file.", MB_OK);
+            return discard();
+        }
+        doc->SetPathName(path);
+        doc->SetTitle(userName);
+        doc->m_strUserName = userName;
+        doc->m_bAutoDelete = true;
+        if (!doc->OnSaveDocument(path)) {
+            AfxMessageBox("Error creating account file.", MB_OK);
+            return discard();
+        }
+    }
+    SetTitleText(userName);
+    SetCurrentAccount(doc);
+    if (m_pMainView) {
+        m_pMainView->SetDocument(doc);
+        if (auto* view = dynamic_cast<CBkgndView*>(m_pMainView))
+            view->RefreshButtons();
+    }
+    return TRUE;
+}
+
+BOOL CVocatrixApp::ReLogin()
+{
+    SetCurrentAccount(nullptr);
+    SetTitleText("");
+    ApplyTitle();
+    if (auto* view = dynamic_cast<CBkgndView*>(m_pMainView))
+        view->RefreshButtons();
+    if (!Login())
+        return FALSE;
+    if (m_options.m_bDisplayMsg) {
+        CWelcomeMsgDlg welcome(m_options, m_pMainWnd);
+        welcome.DoModal();
+    }
+    return TRUE;
+}
+
+void CVocatrixApp::CloseAccount()
+{
+    CAccountDoc* doc = ::GetCurrentAccount();
+    SetCurrentAccount(nullptr);
+    if (!doc)
+        return;
+    doc->m_bAutoDelete = true;
+    if (m_pMainTemplate)
+        m_pMainTemplate->RemoveDocument(doc);
+    if (m_pMainView && m_pMainView->GetDocument() == doc)
+        m_pMainView->SetDocument(nullptr);
+    else
+        delete doc;
+}
+
+void CVocatrixApp::SetTitleText(const CString& userName)
+{
+    if (userName.IsEmpty())
+        m_strTitle = "Vocatrix";
+    else
+        m_strTitle.Format("%s <%s>", "Vocatrix", static_cast<const char*>(userName));
+}
+
+void CVocatrixApp::ApplyTitle()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SetWindowText(m_strTitle);
 }
 
 void CVocatrixApp::OpenLocalPage(const char* fileName) { ::OpenLocalPage(fileName, CWnd::GetSafeHwnd(m_pMainWnd)); }
@@ -141,20 +396,30 @@ CMainFrame* CVocatrixApp::CreateMainWindow()
         return nullptr;
     }
     m_pMainWnd = mainFrame;
-    mainFrame->SetWindowText("Vocatrix");
-
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CMainScreenPlaceholder);
-    auto* background = new CBkgndFrame;
-    if (!background->LoadFrame(CMainFrame::kResourceId, WS_CHILD | WS_OVERLAPPEDWINDOW, mainFrame, &context)) {
+    ApplyTitle();
+    mainFrame->SetLogoutHandler([this](BOOL exiting) { return m_pBkgndFrame ? m_pBkgndFrame->Logout(exiting) : TRUE; });
+    if (!OpenMainScreen()) {
         mainFrame->DestroyWindow();
         m_pMainWnd = nullptr;
         return nullptr;
     }
-    mainFrame->SetBackgroundFrame(background);
-    background->InitialUpdateFrame(nullptr, TRUE);
-    background->ActivateFrame(SW_SHOWMAXIMIZED);
     return mainFrame;
+}
+
+BOOL CVocatrixApp::OpenMainScreen()
+{
+    CTestLauncher* launcher = GetLauncher(LAUNCHER_MAIN_SCREEN);
+    auto* mainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    if (!launcher || !mainFrame)
+        return FALSE;
+    CWaitCursor wait;
+    auto* frame = dynamic_cast<CBkgndFrame*>(launcher->Open(RUNTIME_CLASS(CBkgndView), -1));
+    if (!frame)
+        return FALSE;
+    m_pBkgndFrame = frame;
+    m_pMainView = frame->GetActiveView();
+    mainFrame->SetBackgroundFrame(frame);
+    return TRUE;
 }
 
 BOOL CVocatrixApp::OnIdle(LONG lCount)
@@ -195,6 +460,8 @@ int CVocatrixApp::ExitInstance()
         m_options.m_bMaximized = m_frameOptions.bMaximized;
         m_options.SaveOptions();
     }
+    CSessionEnd::Uninstall();
+    FreeCareerDatabase();
     m_instanceLock.Release();
     SetStockBrushes(nullptr);
     return CWinApp::ExitInstance();

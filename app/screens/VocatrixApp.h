@@ -3,10 +3,13 @@
 // an installation runs (a second start brings the first to the front and
 // ends), reads the options and the installation's values, registers the
 // program's resources, makes the shared brushes and the message-box
-// routine, creates the main window with the main screen's frame, and in its
-// idle pass drives the main toolbar's hover tips. Its exit writes the
-// options back, when this start-up read them.
+// routine, the document templates and the component launchers, creates the
+// main window with the main screen, runs the login, loads the career
+// database, and in its idle pass drives the main toolbar's hover tips. Its
+// exit writes the options back, when this start-up read them.
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/MessageBoxRoutine.h"
@@ -17,7 +20,13 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WinApp.h"
 
+class CAccountDoc;
+class CBkgndFrame;
+class CBkgndView;
 class CMainFrame;
+class CMultiDocTemplate;
+class CTestLauncher;
+class CView;
 
 class CVocatrixApp : public CWinApp {
 public:
@@ -56,6 +65,36 @@ public:
     // Registers the program with the desktop user's browser settings.
     BOOL RegisterBrowserSettings();
 
+    // The login loop: the login dialog until an account is open; TRUE when
+    // one is. Cancel ("Close Program") asks the main frame to close and
+    // answers FALSE.
+    BOOL Login();
+    // Opens the user's account document (user.act in the user's folder),
+    // creating it for a new user; TRUE on success (reported otherwise).
+    BOOL OpenAccount(const CString& userName, const CString& folder);
+    // After Log Out or Delete: nobody is logged in, the login again, then
+    // the welcome message when it is on. TRUE when an account is open.
+    BOOL ReLogin();
+    // The main window's caption: "Vocatrix <name>", "Vocatrix" alone for an
+    // empty name. ApplyTitle puts it on the main frame.
+    void SetTitleText(const CString& userName);
+    void ApplyTitle();
+    const CString& GetTitle() const { return m_strTitle; }
+
+    // The current account document, null while nobody is logged in.
+    static CAccountDoc* GetCurrentAccount();
+    // The template that holds the account documents (resource 2).
+    CMultiDocTemplate* GetMainScreenTemplate() const { return m_pMainTemplate; }
+    CTestLauncher* GetLauncher(int index) const;
+    // Makes the launcher's template and adds it to the application's.
+    void CreateLauncherTemplate(CTestLauncher* launcher);
+    CBkgndFrame* GetBkgndFrame() const { return m_pBkgndFrame; }
+    CView* GetMainView() const { return m_pMainView; }
+
+    // Closes the account document without saving it: the main view leaves
+    // it, it leaves the template, and nobody is logged in.
+    void CloseAccount();
+
     // From a second start: asks the running instance to come to the front;
     // tells the user when it does not answer.
     void ActivateOtherInstance();
@@ -63,6 +102,10 @@ public:
     // showing the main screen's place; null when a step fails. The frame
     // becomes the application's main window; it is not shown yet.
     CMainFrame* CreateMainWindow();
+    // The templates and the six launchers.
+    void CreateTemplates();
+    // The main screen opened through its launcher; FALSE when it failed.
+    BOOL OpenMainScreen();
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -77,4 +120,10 @@ private:
     CStockBrushes m_stockBrushes;
     std::unique_ptr<Presenter> m_pPresenter;
     std::unique_ptr<CMessageBoxRoutine> m_pMessageBoxes;
+    std::array<std::unique_ptr<CTestLauncher>, 6> m_launchers;
+    std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;
+    CMultiDocTemplate* m_pMainTemplate = nullptr;
+    CView* m_pMainView = nullptr;
+    CBkgndFrame* m_pBkgndFrame = nullptr;
+    CString m_strTitle = "Vocatrix";
 };

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/AccountDoc.h"
+#include "app/AdminPassword.h"
+#include "app/AppPaths.h"
+#include "app/RegistryHelpers.h"
+#include "app/UserInfo.h"
+#include "app/UserRecord.h"
+#include "app/screens/BkgndFrame.h"
+#include "app/screens/TestLauncher.h"
+#include "app/screens/UserLoginDlg.h"
+#include "app/screens/VocatrixApp.h"
+#include "app/screens/WelcomeMsgDlg.h"
+#include "brainstormer/CareerDbWriter.h"
+#include "framework/CurrentAccount.h"
+#include "framework/MainFrame.h"
+#include "platform/base/Registry.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TestHarness.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kStayed = 4242;   // what a scripted dialog ends with when it did not close itself
+
+// What the user does in one opening of the login dialog; the result the
+// dialog closed itself with, kStayed when it stayed open.
+using Steps = std::function<void(CDialog&)>;
+
+void Type(CDialog& dlg, const char* name, const char* password)
+{
+    if (name)
+        dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText(name);
+    if (password)
+        dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText(password);
+}
+
+void Press(CDialog& dlg, UINT id) { ASSERT_TRUE(harness::ClickControl(&dlg, id)); }
+
+// Types name and password and presses OK ("Log In").
+void LogIn(CDialog& dlg, const char* name, const char* password)
+{
+    Type(dlg, name, password);
+    Press(dlg, IDOK);
+}
+
+// A new user: the password, then the same again to confirm it.
+void Create(CDialog& dlg, const char* name, const char* password)
+{
+    LogIn(dlg, name, password);
+    Type(dlg, nullptr, password);
+    Press(dlg, IDOK);
+}
+
+CString Caption(CWnd* wnd)
+{
+    CString text;
+    if (wnd)
+        wnd->GetWindowText(text);
+    return text;
+}
+
+// The program in a program folder of its own: a career database with one
+// career, the installation's settings, an empty user database.
+class LoginFlowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_dir.File("data"));
+        std::filesystem::create_directories(m_dir.File("system"));
+        CareerSpec career;
+        career.title = "Astronomer";
+        career.description = "Studies the sky.";
+        career.crosswalk1 = "19-2011.00";
+        TempDir::WriteAll(m_dir.File("system/occ.db"), WriteCareerDb({career}));
+        m_oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path());
+        setenv("VOCATRIX_REGISTRY_DIR", m_dir.File("registry").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
+        SetProgramFolder(m_dir.path().c_str());
+        RegConfigureDefaultLocations(GetProgramFolder());
+        ASSERT_TRUE(WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE));
+        RECT workArea{0, 0, 1024, 768};
+        SetWorkAreaForTesting(&workArea);
+    }
+    void TearDown() override
+    {
+        SetWorkAreaForTesting(nullptr);
+        std::filesystem::current_path(m_oldCwd);
+        unsetenv("VOCATRIX_REGISTRY_DIR");
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    void AddUser(const char* name, const char* password)
+    {
+        CUserInfo info;
+        ASSERT_TRUE(info.Load());
+        BOOL reported = FALSE;
+        ASSERT_TRUE(info.AddUser(name, password, reported));
+    }
+    static CString FolderOf(const char* name)
+    {
+        CUserInfo info;
+        if (!info.Load())
+            return "";
+        const CUserRecord* record = info.FindUser(name);
+        return record ? CString(GetDataPath(record->GetFolder())) : CString();
+    }
+    // The name user.act of the user's folder holds.
+    static CString StoredName(const char* user)
+    {
+        CAccountDoc doc;
+        doc.m_bAutoDelete = false;
+        const CString path = FolderOf(user) + "/user.act";
+        return doc.OnOpenDocument(path) ? doc.m_strUserName : CString("<unreadable>");
+    }
+
+    // Each opening of the login dialog takes the next steps.
+    void ScriptLogins(std::vector<Steps> steps)
+    {
+        for (auto& step : steps)
+            m_dialogs.AnswerOnce(CUserLoginDlg::IDD, [step](CDialog& dlg) {
+                step(dlg);
+                return dlg.GetPendingModalResult().value_or(kStayed);
+            });
+    }
+
+    CMainFrame* Main() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+    CBkgndFrame* Background() { return dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame()); }
+
+    // Closes the program as the user does, then ends it.
+    void Quit(CVocatrixApp& app)
+    {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_CLOSE);
+        harness::DeliverPosted();
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        CMessageQueue::TakeQuit();
+        app.ExitInstance();
+    }
+
+    TempDir m_dir;
+    std::filesystem::path m_oldCwd;
+    harness::CScriptedMessageBoxes m_boxes;
+    harness::CScriptedDialogs m_dialogs;
+};
+
+TEST_F(LoginFlowTest, ANewUserTypesThePasswordTwiceAndTheCaptionShowsTheStoredName)
+{
+    ScriptLogins({[](CDialog& dlg) {
+        LogIn(dlg, "Pat Quinn", "secret");
+        // Typed differently, the second entry has to be repeated.
+        Type(dlg, nullptr, "other");
+        Press(dlg, IDOK);
+        Type(dlg, nullptr, "other");
+        Press(dlg, IDOK);
+    }});
+    m_boxes.Expect("The password does not match your previous entry.\nPlease re-enter your password.", IDOK);
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+
+    ASSERT_NE(GetCurrentAccount(), nullptr);
+    const CString folder = FolderOf("Pat Quinn");
+    ASSERT_FALSE(folder.IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(std::string(folder) + "/user.act"));
+    EXPECT_EQ(StoredName("Pat Quinn"), "Pat Quinn");
+    EXPECT_EQ(Caption(Main()), "Vocatrix <" + StoredName("Pat Quinn") + ">");
+    EXPECT_EQ(GetCurrentAccount()->GetTitle(), "Pat Quinn");
+    EXPECT_FALSE(app.IsAdministrator());
+    {
+        CUserInfo info;
+        ASSERT_TRUE(info.Load());
+        EXPECT_TRUE(info.CheckPassword("Pat Quinn", "other"));
+    }
+    Quit(app);
+    EXPECT_EQ(GetCurrentAccount(), nullptr);
+}
+
+TEST_F(LoginFlowTest, AWrongPasswordKeepsTheDialogAndTheAdministratorPasswordLogsIn)
+{
+    AddUser("ann", "pw1");
+    ASSERT_TRUE(SetAdministratorPassword("master key"));
+    ScriptLogins({[](CDialog& dlg) {
+        LogIn(dlg, "ann", "wrong");
+        LogIn(dlg, "ann", "master key");
+    }});
+    m_boxes.Expect("The user name 'ann' is already being used with a different password.\r\n\r\nIf 'ann' is your "
+                   "user name, please enter the correct password.\r\nIf you are creating a new user name, please "
+                   "choose another name.",
+                   IDOK);
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_TRUE(app.IsAdministrator());
+    EXPECT_EQ(Caption(Main()), "Vocatrix <ann>");
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, ModifyRefusesANameInUseAndRenamesToANewOne)
+{
+    AddUser("ann", "pw1");
+    AddUser("bob", "pw2");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const CString folder = FolderOf("ann");
+
+    ScriptLogins({[](CDialog& dlg) {
+        LogIn(dlg, "bob", "pw1");
+        LogIn(dlg, "Annie", "pw1");
+    }});
+    m_boxes.Expect("'bob'", IDOK);
+    EXPECT_TRUE(harness::SendCommand(Background(), CBkgndFrame::kModifyCommand));
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_EQ(Caption(Main()), "Vocatrix <Annie>");
+    EXPECT_EQ(GetCurrentAccount()->m_strUserName, "Annie");
+    EXPECT_EQ(GetCurrentAccount()->GetTitle(), "Annie");
+    // The folder keeps its name; the account file gets the new one when the
+    // user logs out.
+    EXPECT_EQ(FolderOf("Annie"), folder);
+    Quit(app);
+    EXPECT_EQ(StoredName("Annie"), "Annie");
+}
+
+TEST_F(LoginFlowTest, LogOutSavesAndShowsTheLoginAgainWhoseCloseProgramEndsTheProgram)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    GetCurrentAccount()->m_strTypeCode = "ENFP";
+
+    CString captionAtLogin;
+    ScriptLogins({[&](CDialog& dlg) {
+        captionAtLogin = Caption(AfxGetMainWnd());
+        Press(dlg, IDCANCEL);
+    }});
+    EXPECT_TRUE(harness::SendCommand(Background(), CBkgndFrame::kLogOutCommand));
+    EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 2);
+    EXPECT_EQ(GetCurrentAccount(), nullptr);
+    EXPECT_EQ(captionAtLogin, "Vocatrix");
+    harness::DeliverPosted();
+    EXPECT_EQ(AfxGetMainWnd(), nullptr) << "Close Program ends the program";
+    EXPECT_TRUE(CMessageQueue::TakeQuit().has_value());
+    app.ExitInstance();
+
+    CAccountDoc saved;
+    saved.m_bAutoDelete = false;
+    ASSERT_TRUE(saved.OnOpenDocument(FolderOf("ann") + "/user.act"));
+    EXPECT_EQ(saved.m_strTypeCode, "ENFP");
+}
+
+TEST_F(LoginFlowTest, LogOutFromTheMenuOfAComponentClosesTheComponentFirst)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CSerialFrame* component = CTestLauncher::Get(LAUNCHER_PLANE)->Open();
+    ASSERT_NE(component, nullptr);
+    const HWND componentWnd = component->GetSafeHwnd();
+    ASSERT_EQ(Main()->MDIGetActive(), component);
+
+    // The main menu's commands reach the main screen from the component.
+    CCmdUI state(CBkgndFrame::kLogOutCommand);
+    state.DoUpdate(Main(), TRUE);
+    EXPECT_EQ(state.m_bEnabled, std::optional<BOOL>(TRUE));
+    bool componentGoneAtLogin = false;
+    ScriptLogins({[&](CDialog& dlg) {
+        componentGoneAtLogin = !IsWindow(componentWnd);
+        LogIn(dlg, "ann", "pw1");
+    }});
+    EXPECT_TRUE(harness::SendCommand(Main(), CBkgndFrame::kLogOutCommand));
+    EXPECT_TRUE(componentGoneAtLogin);
+    EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 2);
+    EXPECT_EQ(Caption(Main()), "Vocatrix <ann>");
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, DeleteAsksFirstAndRemovesTheUserWithTheFolder)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const std::string folder(FolderOf("ann"));
+    ASSERT_TRUE(std::filesystem::exists(folder));
+
+    const char* question = "Deleting user 'ann' will permanently\nremove all of the users data and test results.\n\n"
+                           "Are you sure you want to delete this user?";
+    m_boxes.Expect(question, IDNO);
+    EXPECT_TRUE(harness::SendCommand(Background(), CBkgndFrame::kDeleteCommand));
+    EXPECT_NE(GetCurrentAccount(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder));
+    EXPECT_EQ(m_boxes.Boxes().back().type & MB_YESNO, static_cast<UINT>(MB_YESNO));
+
+    m_boxes.Expect(question, IDYES);
+    bool folderGoneAtLogin = false;
+    ScriptLogins({[&](CDialog& dlg) {
+        folderGoneAtLogin = !std::filesystem::exists(folder) && FolderOf("ann").IsEmpty();
+        Create(dlg, "bea", "pw3");
+    }});
+    EXPECT_TRUE(harness::SendCommand(Background(), CBkgndFrame::kDeleteCommand));
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_TRUE(folderGoneAtLogin);
+    EXPECT_TRUE(FolderOf("ann").IsEmpty());
+    ASSERT_NE(GetCurrentAccount(), nullptr);
+    EXPECT_EQ(Caption(Main()), "Vocatrix <bea>");
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, AUserWhoseFolderIsGoneCannotLogInAndTheLoginReturns)
+{
+    AddUser("ann", "pw1");
+    std::filesystem::remove_all(std::string(FolderOf("ann")));
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }, [](CDialog& dlg) { Press(dlg, IDCANCEL); }});
+    m_boxes.Expect("Unable to access login information for user 'ann'.  Please contact Quorvane.", IDOK);
+    CVocatrixApp app;
+    EXPECT_FALSE(app.InitInstance()) << "Close Program at the start ends the start-up";
+    EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 2);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_EQ(GetCurrentAccount(), nullptr);
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, TheWelcomeMessageFollowsTheLoginWhenItIsOn)
+{
+    AddUser("ann", "pw1");
+    {
+        CAppOptions options;
+        RECT workArea{0, 0, 1024, 768};
+        options.LoadOptions(workArea);
+        options.m_bDisplayMsg = TRUE;
+        options.SaveOptions();
+    }
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    m_dialogs.AnswerOnce(CWelcomeMsgDlg::IDD, IDOK);
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(m_dialogs.Opened(), (std::vector<UINT>{CUserLoginDlg::IDD, CWelcomeMsgDlg::IDD}));
+    Quit(app);
+}
+
+}  // namespace
