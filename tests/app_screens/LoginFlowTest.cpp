@@ -15,7 +15,11 @@
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "app/screens/BkgndFrame.h"
+#include "app/screens/MultiDocTemplateEx.h"
+#include "app/screens/PlaneFrame.h"
 #include "app/screens/TestLauncher.h"
+#include "framework/IntroViewPlane.h"
+#include "resources/FrameworkIds.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeMsgDlg.h"
@@ -29,6 +33,14 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestHarness.h"
 #include "tests/support/TempDir.h"
+
+// A component that keeps its screen open whenever it is asked to close.
+class CRefusingFrame : public CPlaneFrame {
+    DECLARE_DYNCREATE(CRefusingFrame)
+public:
+    BOOL QueryClose() override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CRefusingFrame, CPlaneFrame)
 
 namespace {
 
@@ -290,6 +302,34 @@ TEST_F(LoginFlowTest, LogOutFromTheMenuOfAComponentClosesTheComponentFirst)
     EXPECT_TRUE(componentGoneAtLogin);
     EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 2);
     EXPECT_EQ(Caption(Main()), "Vocatrix <ann>");
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, AComponentThatRefusesToCloseKeepsTheUserFromLoggingOutOrBeingDeleted)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMultiDocTemplateEx docTemplate(864, RUNTIME_CLASS(CRefusingFrame), RUNTIME_CLASS(CIntroViewPlane));
+    CTestLauncher launcher(864, WM_PLANE_BASE, RUNTIME_CLASS(CRefusingFrame), RUNTIME_CLASS(CIntroViewPlane));
+    launcher.SetTemplate(&docTemplate);
+    CSerialFrame* component = launcher.Open();
+    ASSERT_NE(component, nullptr);
+    const std::string folder(FolderOf("ann"));
+
+    m_boxes.Expect("Are you sure you want to delete this user?", IDYES);
+    EXPECT_TRUE(harness::SendCommand(Main(), CBkgndFrame::kDeleteCommand));
+    EXPECT_TRUE(harness::SendCommand(Main(), CBkgndFrame::kLogOutCommand));
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 1) << "no second login";
+    EXPECT_TRUE(std::filesystem::exists(folder));
+    EXPECT_FALSE(FolderOf("ann").IsEmpty());
+    ASSERT_NE(GetCurrentAccount(), nullptr);
+    EXPECT_EQ(Caption(Main()), "Vocatrix <ann>");
+
+    component->DestroyWindow();
+    harness::DeliverPosted();
     Quit(app);
 }
 
