@@ -335,6 +335,8 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
         edit->setReadOnly(bReadOnly != 0);
     else
         return FALSE;
+    // The style tells the truth too, as the rich edit's does.
+    ModifyStyle(bReadOnly ? 0 : ES_READONLY, bReadOnly ? ES_READONLY : 0);
     return TRUE;
 }
 

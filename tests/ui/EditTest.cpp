@@ -186,9 +186,12 @@ TEST_F(EditTest, ReadOnlyEditTakesNoTyping)
     QTest::keyClicks(edit.GetWidget(), "xyz");
     EXPECT_STREQ(edit.GetText(), "fixed");
     edit.SetReadOnly(FALSE);
+    EXPECT_EQ(edit.GetStyle() & ES_READONLY, 0u) << "the style follows";
     edit.SetSel(5, 5);
     QTest::keyClicks(edit.GetWidget(), "!");
     EXPECT_STREQ(edit.GetText(), "fixed!");
+    edit.SetReadOnly(TRUE);
+    EXPECT_NE(edit.GetStyle() & ES_READONLY, 0u);
 }
 
 TEST_F(EditTest, TextIsWindows1252BothWays)
