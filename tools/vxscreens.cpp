@@ -21,6 +21,8 @@
 #include "app/screens/FindUserDlg.h"
 #include "app/screens/UserStatsDlg.h"
 #include "framework/DefinitionPopupDlg.h"
+#include "framework/TipBalloonDlg.h"
+#include "framework/TipGuide.h"
 #include "app/screens/ProductSupportDlg.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/WelcomeAdminDlg.h"
@@ -46,6 +48,35 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestHarness.h"
+
+// The Plane Flight introduction with two tips on it, so that the tip
+// guide's balloons can be shown on a real screen.
+class CTipDemoScreen : public CIntroViewPlane {
+    DECLARE_DYNCREATE(CTipDemoScreen)
+public:
+    void SetupTipGuide() override
+    {
+        CRect client;
+        GetClientRect(&client);
+        const CRect areas[] = {CRect(client.Width() / 4, client.Height() / 3, client.Width() / 2, client.Height() / 2),
+                               CRect(client.Width() / 2, client.Height() / 3, client.Width() - 20, client.Height() / 2)};
+        m_tips[0] = TipEntry{0, 0, 0, "{\\rtf1\\ansi\\f0 The introduction tells what the exercise asks of you.}", {}};
+        m_tips[1] = TipEntry{0, 0, 1, "{\\rtf1\\ansi\\f0 The picture shows the plane you are about to board.}", {}};
+        m_tips[2] = TipEntry{0, 0, TipEntry::kEndDirection, nullptr, {}};
+        SetTipList(m_tips, "Plane Flight", "read the introduction");
+        for (int i = 0; i < 2; ++i) {
+            CRect area = areas[i];
+            ClientToScreen(&area);
+            m_tips[i].x = area.left;
+            m_tips[i].y = area.top;
+            AddTipRect(m_tips[i].rects, &area);
+        }
+    }
+
+private:
+    TipEntry m_tips[3] = {};
+};
+IMPLEMENT_DYNCREATE(CTipDemoScreen, CIntroViewPlane)
 
 namespace {
 
@@ -232,6 +263,35 @@ void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
     RenderDialog(stats, CUserStatsDlg::IDD, "user-statistics");
 }
 
+// The tip guide: its introduction balloon, then its first tip with the
+// arrow.
+void RenderTipGuide(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PLANE);
+    CSerialFrame* frame = launcher ? launcher->Open(RUNTIME_CLASS(CTipDemoScreen), -1) : nullptr;
+    auto* view = frame ? dynamic_cast<CTipDemoScreen*>(frame->GetActiveView()) : nullptr;
+    if (!view) {
+        std::fprintf(stderr, "vxscreens: the tip guide's screen could not be shown\n");
+        ++g_failed;
+        return;
+    }
+    view->StartTipGuide(TRUE);
+    CTipGuide* guide = view->GetTipGuide();
+    if (!guide || !guide->GetBalloon()) {
+        std::fprintf(stderr, "vxscreens: the tip guide did not start\n");
+        ++g_failed;
+    } else {
+        Save(mainFrame, "tip-guide-introduction");
+        CTipBalloonDlg* balloon = guide->GetBalloon();
+        const CRect strip = balloon->GetStripRect();
+        harness::Click(balloon, CPoint((strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2));
+        Save(mainFrame, "tip-guide-tip");
+        guide->HideTip();
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // A definition pop-up over the main screen, as a click on a term shows it.
 void RenderDefinitionPopup(CMainFrame* mainFrame)
 {
@@ -335,6 +395,7 @@ int main(int argc, char** argv)
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
+    RenderTipGuide(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();
