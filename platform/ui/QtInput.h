@@ -27,3 +27,8 @@ inline LPARAM PointParam(const QPoint& p)
 {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
 }
+
+// A mouse event that a control's inner widget (a list's viewport) took:
+// the cursor position the program reads (GetCursorPos) follows it, as it
+// follows the events of the windows themselves.
+void NoteMousePositionFromQt(const QPoint& global);

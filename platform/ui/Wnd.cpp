@@ -1732,6 +1732,8 @@ BOOL GetClipCursor(RECT* screenRect)
     return TRUE;
 }
 
+void NoteMousePositionFromQt(const QPoint& global) { State().lastMouse = ClampToClip(global); }
+
 BOOL GetCursorPos(POINT* point)
 {
     if (!point)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTest>
 #include <string>
@@ -48,6 +50,24 @@ protected:
 
 BEGIN_MESSAGE_MAP(CPressListBox, CListBox)
     ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+// A list that notes where the cursor was when it was asked for one.
+class CCursorListBox : public CListBox {
+public:
+    std::vector<CPoint> asked;
+protected:
+    BOOL OnSetCursor(CWnd*, UINT, UINT)
+    {
+        POINT at{};
+        GetCursorPos(&at);
+        asked.push_back(CPoint(at.x, at.y));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCursorListBox, CListBox)
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 class ListBoxTest : public UiTest {
@@ -144,6 +164,26 @@ TEST_F(ListBoxTest, PressesTheHandlerKeepsDoNotSelect)
         EXPECT_EQ(list.GetCurSel(), passOn ? 1 : LB_ERR);
         EXPECT_EQ(host.codes.empty(), !passOn);
     }
+}
+
+TEST_F(ListBoxTest, TheMouseOverItemsMovesTheCursorPositionAndAsksForTheCursor)
+{
+    CCursorListBox list;
+    Make(list, LBS_NOTIFY, {"one", "two", "three"});
+    RECT item;
+    ASSERT_EQ(list.GetItemRect(2, &item), LB_OKAY);
+    const QPoint inItem((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    QWidget* viewport = static_cast<QListWidget*>(list.GetWidget())->viewport();
+    const QPoint inViewport = viewport->mapFrom(list.GetWidget(), inItem);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inViewport), QPointF(viewport->mapToGlobal(inViewport)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    ASSERT_FALSE(list.asked.empty());
+    POINT at{};
+    ASSERT_TRUE(GetCursorPos(&at));
+    const QPoint global = viewport->mapToGlobal(inViewport);
+    EXPECT_EQ(CPoint(at.x, at.y), CPoint(global.x(), global.y()));
+    EXPECT_EQ(list.asked.back(), CPoint(global.x(), global.y()));
 }
 
 TEST_F(ListBoxTest, ItemGeometryAndHitTests)
