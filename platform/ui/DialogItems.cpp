@@ -250,13 +250,9 @@ public:
         NoteMousePositionFromQt(mouse->globalPosition().toPoint());
         // The cursor is the control's to choose, as over any window.
         const HWND hControl = control->GetSafeHwnd();
-        if (!CWnd::GetCapture() && (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
-            CWnd::DeliverFromQt(hControl, WM_SETCURSOR, static_cast<WPARAM>(hControl),
-                                MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(message)));
-            control = CWnd::FromHandle(hControl);
-            if (!control)
-                return true;
-        }
+        if (!AskForCursorFromQt(hControl, message))
+            return true;
+        control = CWnd::FromHandle(hControl);
         const QPoint at = viewport->mapTo(controlWidget, mouse->position().toPoint());
         CWnd::DeliverFromQt(control->GetSafeHwnd(), message, MouseFlags(mouse->buttons(), mouse->modifiers()),
                             MAKELPARAM(static_cast<WORD>(static_cast<short>(at.x())),

@@ -32,3 +32,6 @@ inline LPARAM PointParam(const QPoint& p)
 // the cursor position the program reads (GetCursorPos) follows it, as it
 // follows the events of the windows themselves.
 void NoteMousePositionFromQt(const QPoint& global);
+// Before a mouse move or press reaches a window (no capture): asks it for
+// its cursor with WM_SETCURSOR. FALSE when the window went meanwhile.
+bool AskForCursorFromQt(HWND target, UINT mouseMessage);

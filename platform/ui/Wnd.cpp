@@ -323,12 +323,10 @@ public:
                 if (!message)
                     return captured || plain;
                 const HWND hTarget = target->m_hWnd;
-                if (!captured && (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
-                    CWnd::DeliverFromQt(hTarget, WM_SETCURSOR, static_cast<WPARAM>(hTarget),
-                                        MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(message)));
-                    target = CWnd::FromHandle(hTarget);
-                    if (!target)
+                if (!captured) {
+                    if (!AskForCursorFromQt(hTarget, message))
                         return true;
+                    target = CWnd::FromHandle(hTarget);
                 }
                 QPoint client = mouse->position().toPoint();
                 if (captured || State().clip || target->GetClientWidget() != watched) {
@@ -1733,6 +1731,16 @@ BOOL GetClipCursor(RECT* screenRect)
 }
 
 void NoteMousePositionFromQt(const QPoint& global) { State().lastMouse = ClampToClip(global); }
+
+bool AskForCursorFromQt(HWND target, UINT mouseMessage)
+{
+    if (CWnd::GetCapture() ||
+        (mouseMessage != WM_MOUSEMOVE && mouseMessage != WM_LBUTTONDOWN && mouseMessage != WM_RBUTTONDOWN))
+        return CWnd::FromHandle(target) != nullptr;
+    CWnd::DeliverFromQt(target, WM_SETCURSOR, static_cast<WPARAM>(target),
+                        MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(mouseMessage)));
+    return CWnd::FromHandle(target) != nullptr;
+}
 
 BOOL GetCursorPos(POINT* point)
 {
