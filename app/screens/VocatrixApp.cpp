@@ -172,10 +172,7 @@ BOOL CVocatrixApp::InitInstance()
             return FALSE;
         PrepareCareerData();
     }
-    if (m_options.m_bDisplayMsg) {
-        CWelcomeMsgDlg welcome(m_options, m_pMainWnd);
-        welcome.DoModal();
-    }
+    ShowWelcomeMessage();
     return TRUE;
 }
 
@@ -339,11 +336,16 @@ BOOL CVocatrixApp::ReLogin()
         view->RefreshButtons();
     if (!Login())
         return FALSE;
-    if (m_options.m_bDisplayMsg) {
-        CWelcomeMsgDlg welcome(m_options, m_pMainWnd);
-        welcome.DoModal();
-    }
+    ShowWelcomeMessage();
     return TRUE;
+}
+
+void CVocatrixApp::ShowWelcomeMessage()
+{
+    if (!m_options.m_bDisplayMsg)
+        return;
+    CWelcomeMsgDlg welcome(m_options, m_pMainWnd);
+    welcome.DoModal();
 }
 
 void CVocatrixApp::CloseAccount()

@@ -102,6 +102,8 @@ public:
     // showing the main screen's place; null when a step fails. The frame
     // becomes the application's main window; it is not shown yet.
     CMainFrame* CreateMainWindow();
+    // The welcome message, when the option is on.
+    void ShowWelcomeMessage();
     // The templates and the six launchers.
     void CreateTemplates();
     // The main screen opened through its launcher; FALSE when it failed.
