@@ -213,20 +213,6 @@ bool IsMouseMessage(UINT message)
 }
 
 
-UINT MouseMessageOf(const QMouseEvent& e)
-{
-    switch (e.type()) {
-    case QEvent::MouseMove: return WM_MOUSEMOVE;
-    case QEvent::MouseButtonPress:
-        return e.button() == Qt::LeftButton ? WM_LBUTTONDOWN : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
-    case QEvent::MouseButtonRelease:
-        return e.button() == Qt::LeftButton ? WM_LBUTTONUP : e.button() == Qt::RightButton ? WM_RBUTTONUP : 0;
-    case QEvent::MouseButtonDblClick:
-        return e.button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
-    default: return 0;
-    }
-}
-
 class ViewportMouseBridge : public QObject {
 public:
     using QObject::QObject;
@@ -244,7 +230,7 @@ public:
         QWidget* controlWidget = viewport ? viewport->parentWidget() : nullptr;
         CWnd* control = ControlFromWidget(controlWidget);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const UINT message = MouseMessageOf(*mouse);
+        const UINT message = MouseMessage(*mouse);
         if (!control || !message)
             return false;
         NoteMousePositionFromQt(mouse->globalPosition().toPoint());

@@ -1,11 +1,29 @@
 #pragma once
-// How Qt's mouse input reads as the program's messages: the MK_ flags of
-// the buttons held and the keys pressed, and a client point packed into
-// lParam.
+// How Qt's mouse input reads as the program's messages: the message of an
+// event, the MK_ flags of the buttons held and the keys pressed, and a
+// client point packed into lParam.
+#include <QMouseEvent>
 #include <QPoint>
 #include <Qt>
 
 #include "platform/ui/Messages.h"
+
+// The message of a mouse event; 0 for buttons the program does not hear.
+// The second press of a double click is the double-click message; a right
+// double click is a second right press.
+inline UINT MouseMessage(const QMouseEvent& e)
+{
+    switch (e.type()) {
+    case QEvent::MouseMove: return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+        return e.button() == Qt::LeftButton ? WM_LBUTTONDOWN : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+    case QEvent::MouseButtonRelease:
+        return e.button() == Qt::LeftButton ? WM_LBUTTONUP : e.button() == Qt::RightButton ? WM_RBUTTONUP : 0;
+    case QEvent::MouseButtonDblClick:
+        return e.button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+    default: return 0;
+    }
+}
 
 inline WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {

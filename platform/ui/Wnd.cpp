@@ -207,23 +207,6 @@ private:
 bool IsPlainWidget(const QObject* widget) { return widget->metaObject() == &QWidget::staticMetaObject; }
 
 
-// The message of a mouse event, 0 for buttons the program does not hear.
-UINT MouseMessage(const QMouseEvent& e)
-{
-    switch (e.type()) {
-    case QEvent::MouseMove: return WM_MOUSEMOVE;
-    case QEvent::MouseButtonPress:
-        return e.button() == Qt::LeftButton ? WM_LBUTTONDOWN : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
-    case QEvent::MouseButtonRelease:
-        return e.button() == Qt::LeftButton ? WM_LBUTTONUP : e.button() == Qt::RightButton ? WM_RBUTTONUP : 0;
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double click; a right double click is a
-        // second right press.
-        return e.button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : e.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
-    default: return 0;
-    }
-}
-
 // The virtual key of a Qt key, 0 for keys the program does not name.
 WPARAM VirtualKey(int key)
 {
