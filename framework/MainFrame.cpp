@@ -245,16 +245,13 @@ LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM)
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHandlerInfo)
 {
+    if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     CMDIChildWnd* active = MDIGetActive();
     const HWND background = CWnd::GetSafeHwnd(m_pBkgndFrame);
-    if ((nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) && background && active &&
-        active->GetSafeHwnd() != background && CWnd::FromHandle(background) == m_pBkgndFrame) {
-        if (active->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-        if (m_pBkgndFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-    }
-    return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) && background && active &&
+           active->GetSafeHwnd() != background && CWnd::FromHandle(background) == m_pBkgndFrame &&
+           m_pBkgndFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)

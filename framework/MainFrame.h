@@ -90,8 +90,8 @@ protected:
     // goes its usual way.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The main menu's commands (User, Component) work from every screen:
-    // what the active component frame does not take goes to the main
-    // screen's frame and view before the application.
+    // what neither the active component frame nor the application takes
+    // goes to the main screen's frame and view.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHandlerInfo) override;
 
     DECLARE_MESSAGE_MAP()
