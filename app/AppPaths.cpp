@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -43,8 +44,21 @@ void InitProgramFolder()
 {
     if (!Folder().empty())
         return;
+    // The kernel names the program file with every link resolved, so a
+    // link to the program elsewhere still finds the installation.
+    std::string file(4096, '\0');
+    ssize_t length;
+    while ((length = ::readlink("/proc/self/exe", file.data(), file.size())) >= 0
+           && static_cast<std::size_t>(length) == file.size())
+        file.resize(file.size() * 2);
+    file.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (!file.empty() && file.front() == '/') {
+        SetProgramFolder(file.substr(0, file.rfind('/') + 1).c_str());
+        return;
+    }
+    // Without /proc (a bare chroot) the current directory is all there is.
     std::string cwd(4096, '\0');
-    while (!::getcwd(cwd.data(), cwd.size()))
+    while (!::getcwd(cwd.data(), cwd.size()) && errno == ERANGE)
         cwd.resize(cwd.size() * 2);
     cwd.resize(cwd.find('\0'));
     SetProgramFolder(cwd.c_str());

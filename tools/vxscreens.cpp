@@ -342,7 +342,7 @@ int main(int argc, char** argv)
     }
     setenv("VOCATRIX_REGISTRY_DIR", (home.path() + "/registry").toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
-    InitProgramFolder();
+    SetProgramFolder(home.path().toLocal8Bit().constData());
     RegConfigureDefaultLocations(GetProgramFolder());
     WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE);
     // A career database of one career, for the start-up to load.

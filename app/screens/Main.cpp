@@ -11,10 +11,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--set-administrator-password") == 0) {
-        InitProgramFolder();
+    InitProgramFolder();
+    if (argc == 2 && std::strcmp(argv[1], "--set-administrator-password") == 0)
         return RunSetAdministratorPassword();
-    }
     QApplication qtApp(argc, argv);
     CVocatrixApp app;
     if (!app.InitInstance()) {

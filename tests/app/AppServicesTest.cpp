@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/AppPaths.h"
@@ -22,6 +24,20 @@ TEST(AppPathsTest, TheFolderIsTakenOnceAndKeptWhenTheCurrentDirectoryChanges)
     SetProgramFolder("/first/");
     InitProgramFolder();   // already known: stays
     EXPECT_STREQ(GetProgramFolder(), "/first/");
+}
+
+TEST(AppPathsTest, TheProgramFolderIsTheProgramFilesFolderWhereverItIsStartedFrom)
+{
+    // A process of its own, which has not taken a folder yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string programFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+    EXPECT_EXIT(
+        {
+            std::filesystem::current_path("/");
+            InitProgramFolder();
+            std::_Exit(programFolder == GetProgramFolder() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 class RecordingPresenter : public IMessageBoxPresenter {
