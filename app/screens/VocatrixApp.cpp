@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "AboutDlg.h"
 #include "AdminDlg.h"
 #include "AttributesFrame.h"
@@ -131,6 +134,10 @@ BOOL CVocatrixApp::InitInstance()
         ActivateOtherInstance();
         return FALSE;
     case CInstanceLock::Result::Failed:
+        // The box speaks to the user; whoever sets up the installation
+        // needs the file and the reason.
+        std::fprintf(stderr, "vocatrix: cannot lock %s: %s\n",
+                     CInstanceLock::LockFilePath(GetProgramFolder()).c_str(), std::strerror(m_instanceLock.GetError()));
         ReportSystemProblem("InstanceLock");
         return FALSE;
     }

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -45,11 +46,15 @@ CInstanceLock::Result CInstanceLock::Acquire(const char* programFolder, Activate
 {
     Release();
     const std::string path = LockFilePath(programFolder);
+    m_error = 0;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        m_error = errno;
         return Result::Failed;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
+        m_error = held ? 0 : errno;
         ::close(fd);
         return held ? Result::HeldElsewhere : Result::Failed;
     }

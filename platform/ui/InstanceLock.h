@@ -36,6 +36,9 @@ public:
     // Lets the lock and the listening socket go.
     void Release();
     BOOL IsHeld() const { return m_fd >= 0; }
+    // After Result::Failed: the system's error number (errno) of the open
+    // or the lock that failed.
+    int GetError() const { return m_error; }
 
     // From a second start: asks the instance that holds the lock of the
     // installation in programFolder to come to the front. FALSE when no
@@ -48,6 +51,7 @@ public:
 
 private:
     int m_fd = -1;
+    int m_error = 0;
     std::unique_ptr<QLocalServer> m_pServer;
     ActivateHandler m_onActivate;
 };
