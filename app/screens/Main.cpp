@@ -1,10 +1,11 @@
 // The program: one application object on one Qt application. With
 // --set-administrator-password it sets the installation's administrator
-// password instead (asked for on the terminal) and ends.
+// password instead (asked for on the terminal) and ends; --help shows the
+// usage.
 #include <QApplication>
-#include <cstring>
 
 #include "AdminPasswordCommand.h"
+#include "CommandLine.h"
 #include "platform/ui/Wnd.h"
 #include "VocatrixApp.h"
 #include "app/AppPaths.h"
@@ -12,9 +13,18 @@
 int main(int argc, char** argv)
 {
     InitProgramFolder();
-    if (argc == 2 && std::strcmp(argv[1], "--set-administrator-password") == 0)
+    switch (ProgramCommandOf(argc, argv)) {
+    case ProgramCommand::Help:
+        PrintUsage(stdout);
+        return 0;
+    case ProgramCommand::SetAdministratorPassword:
         return RunSetAdministratorPassword();
+    case ProgramCommand::Run:
+        break;
+    }
     QApplication qtApp(argc, argv);
+    if (argc > 1)
+        return RefuseArgument(argv[1], stderr);
     CVocatrixApp app;
     if (!app.InitInstance()) {
         if (app.m_pMainWnd)
