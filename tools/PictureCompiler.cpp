@@ -51,6 +51,32 @@ QImage CPictureCompiler::Render(const QByteArray& svg, int width, int height, st
     return image;
 }
 
+QImage CPictureCompiler::RenderElement(const QByteArray& svg, const char* elementId, int size, std::string* error)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || !renderer.elementExists(elementId)) {
+        if (error)
+            *error = renderer.isValid() ? std::string("no element \"") + elementId + "\" in the picture"
+                                        : "not a picture the SVG renderer reads";
+        return QImage();
+    }
+    // The renderer fits an element to the rectangle it is given, so the
+    // rectangle is the element's place in the whole picture, scaled.
+    const QRectF view = renderer.viewBoxF();
+    const QRectF bounds = renderer.transformForElement(elementId).mapRect(renderer.boundsOnElement(elementId));
+    const qreal sx = size / view.width();
+    const qreal sy = size / view.height();
+    const QRectF target((bounds.x() - view.x()) * sx, (bounds.y() - view.y()) * sy, bounds.width() * sx,
+                        bounds.height() * sy);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, elementId, target);
+    painter.end();
+    return image;
+}
+
 std::vector<BYTE> CPictureCompiler::Quantize(const QImage& image) const
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

@@ -32,6 +32,10 @@ public:
     // The SVG drawn to fill width x height over the background colour;
     // a null image with a message when it cannot be read.
     static QImage Render(const QByteArray& svg, int width, int height, std::string* error);
+    // One element of the SVG (a group by its id), drawn where it lies in
+    // the picture scaled to size x size, on a transparent ground: the
+    // program's icon for the desktop, without the button face behind it.
+    static QImage RenderElement(const QByteArray& svg, const char* elementId, int size, std::string* error);
 
     // One palette index a pixel, rows top-down.
     std::vector<BYTE> Quantize(const QImage& image) const;

@@ -2,15 +2,20 @@
 //
 //   vxpic --name <Name> --list <list> --source <out.cpp> --header <out.h>
 //         [--palette <palette file>] [--bmp-dir <folder>]
+//   vxpic --svg <file> --element <id> --size <pixels> --png <out.png>
 //
 // Writes the C++ source that defines the pictures and
 // Register<Name>Pictures(), the header that declares it, and with
 // --bmp-dir one .bmp file a picture (named after the picture's name, or
-// its number when it has none). Fonts come from Qt's offscreen platform, so
-// no display is needed.
+// its number when it has none). The second form writes one element of an
+// SVG as a square PNG with transparency (the program's icon for the
+// desktop). Fonts come from Qt's offscreen platform, so no display is
+// needed.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,7 +30,8 @@ int Usage()
 {
     std::fprintf(stderr,
         "usage: vxpic --name <Name> --list <list> --source <out.cpp> --header <out.h>\n"
-        "             [--palette <file>] [--bmp-dir <folder>]\n");
+        "             [--palette <file>] [--bmp-dir <folder>]\n"
+        "       vxpic --svg <file> --element <id> --size <pixels> --png <out.png>\n");
     return 2;
 }
 
@@ -46,6 +52,7 @@ bool WriteText(const std::string& path, const std::string& text)
 int main(int argc, char** argv)
 {
     std::string name, listPath, sourcePath, headerPath, palettePath, bmpDir;
+    std::string svgPath, elementId, sizeText, pngPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -63,10 +70,20 @@ int main(int argc, char** argv)
             palettePath = value;
         else if (arg == "--bmp-dir")
             bmpDir = value;
+        else if (arg == "--svg")
+            svgPath = value;
+        else if (arg == "--element")
+            elementId = value;
+        else if (arg == "--size")
+            sizeText = value;
+        else if (arg == "--png")
+            pngPath = value;
         else
             return Usage();
     }
-    if (name.empty() || listPath.empty() || sourcePath.empty() || headerPath.empty())
+    const bool element = !pngPath.empty();
+    if (element ? svgPath.empty() || elementId.empty() || sizeText.empty()
+                : name.empty() || listPath.empty() || sourcePath.empty() || headerPath.empty())
         return Usage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -74,6 +91,28 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = { argv[0], nullptr };
     QGuiApplication app(qtArgc, qtArgv);
+
+    if (element) {
+        const int size = std::atoi(sizeText.c_str());
+        QFile svg(QString::fromStdString(svgPath));
+        if (size <= 0)
+            return Usage();
+        if (!svg.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "vxpic: cannot read %s\n", svgPath.c_str());
+            return 1;
+        }
+        std::string error;
+        const QImage image = CPictureCompiler::RenderElement(svg.readAll(), elementId.c_str(), size, &error);
+        if (image.isNull()) {
+            std::fprintf(stderr, "vxpic: %s: %s\n", svgPath.c_str(), error.c_str());
+            return 1;
+        }
+        if (!image.save(QString::fromStdString(pngPath), "PNG")) {
+            std::fprintf(stderr, "vxpic: cannot write %s\n", pngPath.c_str());
+            return 1;
+        }
+        return 0;
+    }
 
     std::string error;
     CPicturePalette palette;

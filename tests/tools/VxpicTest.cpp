@@ -216,3 +216,25 @@ TEST(Vxpic, CompileRendersEveryPictureOfAListRelativeToItsFolder)
     EXPECT_FALSE(compiler.Compile(list, &pictures, &error));
     EXPECT_NE(error.find("n.svg"), std::string::npos) << error;
 }
+
+TEST(Vxpic, AnElementIsDrawnInItsPlaceOnATransparentGround)
+{
+    EnsureGuiApp();
+    // A grey face over the whole picture and, in the group, a red square
+    // in the lower right quarter.
+    const char svg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" viewBox="0 0 4 4">
+  <rect x="0" y="0" width="4" height="4" fill="#C0C0C0"/>
+  <g id="emblem"><rect x="2" y="2" width="2" height="2" fill="#FF0000"/></g>
+</svg>)";
+    std::string error;
+    const QImage image = CPictureCompiler::RenderElement(QByteArray(svg), "emblem", 8, &error);
+    ASSERT_FALSE(image.isNull()) << error;
+    ASSERT_EQ(image.size(), QSize(8, 8));
+    EXPECT_EQ(image.pixel(1, 1), 0u) << "the face is left out";
+    EXPECT_EQ(image.pixel(3, 5), 0u);
+    EXPECT_EQ(image.pixel(4, 4), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(7, 7), 0xFFFF0000u);
+
+    EXPECT_TRUE(CPictureCompiler::RenderElement(QByteArray(svg), "none", 8, &error).isNull());
+    EXPECT_NE(error.find("none"), std::string::npos) << error;
+}
