@@ -276,6 +276,7 @@ TEST_F(WelcomeDialogsTest, LoadTemplateAsksFirstAndReplacesTheTextsOnlyOnOk)
         const UINT type = boxes.Boxes()[0].type;
         EXPECT_EQ(type & MB_TYPEMASK, MB_OKCANCEL);
         EXPECT_EQ(type & MB_DEFMASK, MB_DEFBUTTON2);   // Cancel is the default
+        EXPECT_EQ(type & MB_ICONMASK, 0u);
         EXPECT_STREQ(heading, c.replaced ? CAppOptions::DefaultWelcomeHeading() : "Mine");
         EXPECT_STREQ(text, c.replaced ? CAppOptions::DefaultWelcomeText() : "My text");
         // Cancelling the dialog keeps the options.
