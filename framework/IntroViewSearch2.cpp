@@ -8,8 +8,8 @@ IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)
 const char* const CIntroViewSearch2::kRtfText =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\plain\\f0\\fs22 The blue bar behind a career title shows the percentage of your criteria "
-    "that the career matches. The exact percentage is shown in the status bar when you select the "
-    "career.\\par}";
+    "that the career matches. The exact percentage is shown at the top of the career's description "
+    "when you click the career.\\par}";
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "framework/MainToolBar.h"
 
+#include <QWidget>
+
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/BitmapButton.h"
@@ -44,6 +46,16 @@ BOOL ChildWithin(const CWnd& bar, const CRect& rect)
             return TRUE;
     }
     return FALSE;
+}
+
+// The hover tip reads the cursor position from the mouse moves that
+// windows hear, and a control hears a move with no button down only when
+// its widget follows the mouse; without it, the position would stay where
+// the mouse left the bar for the control.
+void FollowMouse(CWnd& control)
+{
+    if (QWidget* widget = control.GetWidget())
+        widget->setMouseTracking(true);
 }
 
 } // namespace
@@ -105,6 +117,7 @@ BOOL CMainToolBar::SetupToolbar(UINT bitmap, const UINT* ids, int count, const T
             continue;
         c->combo->SetFont(GetStockBrushes().GetFont(1));
         c->combo->SetItemHeight(-1, kComboFieldHeight);
+        FollowMouse(*c->combo);
     }
 
     for (const PictureButtonSpec* b = pictureButtons; b && b->button; ++b) {
@@ -118,6 +131,7 @@ BOOL CMainToolBar::SetupToolbar(UINT bitmap, const UINT* ids, int count, const T
         if (!b->button->Create("", WS_CHILD | BS_OWNERDRAW, rect, this, b->id))
             continue;
         b->button->LoadBitmaps(b->bitmapUp, b->bitmapDown, 0, b->bitmapDisabled);
+        FollowMouse(*b->button);
     }
 
     m_nNextImage = kNextImage;
@@ -199,6 +213,17 @@ CRect CMainToolBar::CalcTipRect(int i)
     rect.right = rect.left + text.cx + 8;
     rect.top = bar.bottom - 2;
     rect.bottom = bar.bottom + text.cy;
+    // The tip lies on the window under the bar and shows only inside it: a
+    // tip that would stick out past an edge is moved in, keeping its size.
+    if (CWnd* host = m_wndTip.GetParent()) {
+        CRect area;
+        host->GetClientRect(&area);
+        host->ClientToScreen(&area);
+        if (rect.right > area.right)
+            rect.OffsetRect(area.right - rect.right, 0);
+        if (rect.left < area.left)
+            rect.OffsetRect(area.left - rect.left, 0);
+    }
     return rect;
 }
 

@@ -33,7 +33,8 @@ void CPTypeTest::Serialize(CArchive& ar)
         return;
     }
     ar >> m_strName;
-    m_timeEvaluated = CTime(static_cast<std::time_t>(ar.ReadLong()));
+    // Unsigned, as written, so that times reach beyond 2038.
+    m_timeEvaluated = CTime(static_cast<std::time_t>(ar.ReadDword()));
     ar >> m_strTypeCode;
     SerializeAnswers(ar, m_nAnswers);
     ar.EnsureAvailable(2 * kStyleCount);

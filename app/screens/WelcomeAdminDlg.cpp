@@ -61,7 +61,7 @@ void CWelcomeAdminDlg::OnPreview()
 
 void CWelcomeAdminDlg::OnLoadTemplate()
 {
-    if (AfxMessageBox(LoadResourceString(kLoadTemplateQuestion), MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
+    if (AfxMessageBox(LoadResourceString(kLoadTemplateQuestion), MB_OKCANCEL | MB_DEFBUTTON2) != IDOK)
         return;
     if (CWnd* heading = GetDialogItem(IDC_WELCOME_HEADING_EDIT))
         heading->SetWindowText(CAppOptions::DefaultWelcomeHeading());

@@ -309,6 +309,10 @@ const CRuntimeClass* CArchive::ClassFromTag(WORD tag, DWORD index, const CRuntim
         EnsureAvailable(nameLen);
         char name[kMaxClassName + 1] = {};
         Read(name, nameLen);
+        // A zero byte inside would end the name early and make another
+        // class's name of it.
+        if (std::memchr(name, 0, nameLen))
+            Fail(CArchiveException::badClass, "class name with a zero byte");
         cls = CRuntimeClass::FromName(name);
         if (!cls)
             Fail(CArchiveException::badClass, name);

@@ -95,6 +95,10 @@ QWidget* CDialog::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 {
     if (cs.style & WS_CHILD)
         return new QWidget(parentWidget);
+    // A dialog without a caption has no title bar; the desktop would
+    // otherwise put one there with the program's name in it.
+    if ((cs.style & WS_CAPTION) != WS_CAPTION)
+        return new QWidget(parentWidget, Qt::Dialog | Qt::CustomizeWindowHint);
     return new QWidget(parentWidget, Qt::Dialog);
 }
 

@@ -11,6 +11,7 @@
 #include "app/screens/AboutDlg.h"
 #include "app/screens/ProductSupportDlg.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/SSPNCtrl.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/SysColors.h"
@@ -160,6 +161,33 @@ TEST_F(AboutDlgTest, AboutAndProductSupportShowTheLogo)
         EXPECT_TRUE(hasLogo);
         EXPECT_FALSE(dialogs.HadUnexpected());
     }
+}
+
+// Support comes from the program's own help and from the career office
+// that runs it; the dialog names no address that nobody answers.
+TEST_F(AboutDlgTest, ProductSupportSendsTheUserToTheHelpAndTheAdministrator)
+{
+    std::string shown;
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CProductSupportDlg::IDD, [&shown](CDialog& dlg) {
+        for (CWnd* item : GetChildWindowsInOrder(&dlg)) {
+            CString text;
+            if (auto* panel = dynamic_cast<CSSPNCtrl*>(item))
+                text = panel->GetCaption();
+            else
+                item->GetWindowText(text);
+            shown += std::string(text.GetString()) + "\n";
+        }
+        return IDOK;
+    });
+    CProductSupportDlg dlg;
+    dlg.DoModal();
+    EXPECT_FALSE(dialogs.HadUnexpected());
+    SCOPED_TRACE(shown);
+    for (const char* part : {"Help Topics", "F1", "administrator", "career office"})
+        EXPECT_NE(shown.find(part), std::string::npos) << part;
+    for (const char* address : {"@", "http", "www.", ".com", ".org"})
+        EXPECT_EQ(shown.find(address), std::string::npos) << address;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <string>
 
 #include "FrameworkResources.h"
@@ -123,6 +125,40 @@ TEST_F(WelcomeDialogsTest, WelcomeDialogGrowsWithItsTextKeepingContinueTwelvePix
     }
 }
 
+// The welcome message has no caption, so its window has no title bar that
+// could show a name of its own; the settings dialog keeps its caption.
+TEST_F(WelcomeDialogsTest, TheWelcomeMessageHasNoTitleBar)
+{
+    struct Seen {
+        Qt::WindowFlags flags;
+        QString title;
+    };
+    const auto seenOf = [](CDialog& dlg) {
+        const QWidget* widget = dlg.GetWidget();
+        return widget ? Seen{widget->windowFlags(), widget->windowTitle()} : Seen{};
+    };
+    Seen welcome, settings;
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CWelcomeMsgDlg::IDD, [&](CDialog& dlg) {
+        welcome = seenOf(dlg);
+        return IDOK;
+    });
+    dialogs.AnswerOnce(CWelcomeAdminDlg::IDD, [&](CDialog& dlg) {
+        settings = seenOf(dlg);
+        return IDCANCEL;
+    });
+    CWelcomeMsgDlg("Welcome", "Text").DoModal();
+    CAppOptions options;
+    CWelcomeAdminDlg(options).DoModal();
+    EXPECT_FALSE(dialogs.HadUnexpected());
+
+    EXPECT_TRUE(welcome.flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(welcome.flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(welcome.title.isEmpty());
+    EXPECT_FALSE(settings.flags.testFlag(Qt::CustomizeWindowHint) && !settings.flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(settings.title, QString("Welcome Message Administration"));
+}
+
 TEST_F(WelcomeDialogsTest, WelcomeDialogShowsTheHeadingOnWhiteYellowAndTheTextAtTenPoints)
 {
     const WelcomeLayout layout = ShowWelcome("Welcome to Vocatrix!", "Please see a counsellor.\r\nRoom 12.");
@@ -240,6 +276,7 @@ TEST_F(WelcomeDialogsTest, LoadTemplateAsksFirstAndReplacesTheTextsOnlyOnOk)
         const UINT type = boxes.Boxes()[0].type;
         EXPECT_EQ(type & MB_TYPEMASK, MB_OKCANCEL);
         EXPECT_EQ(type & MB_DEFMASK, MB_DEFBUTTON2);   // Cancel is the default
+        EXPECT_EQ(type & MB_ICONMASK, 0u);
         EXPECT_STREQ(heading, c.replaced ? CAppOptions::DefaultWelcomeHeading() : "Mine");
         EXPECT_STREQ(text, c.replaced ? CAppOptions::DefaultWelcomeText() : "My text");
         // Cancelling the dialog keeps the options.

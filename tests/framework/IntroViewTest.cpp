@@ -2,6 +2,8 @@
 // the notice of a framed picture.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
 #include "framework/IntroView.h"
@@ -128,6 +130,8 @@ TEST_F(IntroViewTest, EveryIntroductionShowsItsOwnTextOnItsDialogWithoutOverflow
         EXPECT_EQ(view->GetTemplateId(), c.dialogId);
         EXPECT_EQ(view->GetAnchorId(), CIntroView::kAnchorId);
         EXPECT_EQ(view->GetRtfText(), c.text);
+        // The program has no status bar to send the user to.
+        EXPECT_EQ(std::string(c.text).find("status bar"), std::string::npos);
         EXPECT_EQ(view->GetRtfFileName(), nullptr);
         EXPECT_FALSE(view->IsTextOverflow());
         EXPECT_EQ(view->IsNoDraw(), c.pictures);

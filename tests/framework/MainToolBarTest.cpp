@@ -2,6 +2,9 @@
 // whose buttons it shows.
 #include "framework/MainToolBar.h"
 
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -124,6 +127,43 @@ TEST_F(MainToolBarTest, ShowsAControlsTipOnlyWhileTheControlIsVisible)
     }
 }
 
+// The idle pass reads the cursor position the windows were told of. The
+// desktop tells a widget of a move with no button down only when it
+// follows the mouse, so the bar's controls must, or the position stays
+// where the mouse left the bar and the control never gets its tip.
+TEST_F(MainToolBarTest, TheCursorOverAShownControlReachesItsTip)
+{
+    SetUpAnalyzer();
+    m_help.ShowWindow(SW_SHOW);
+    m_month.ShowWindow(SW_SHOW);
+    QWidget* window = m_host.GetWidget()->window();
+    const auto moveTo = [&](CPoint barPoint) {
+        CPoint screen = barPoint;
+        m_bar.ClientToScreen(&screen);
+        // As the desktop moves the mouse: into the window, not to a widget.
+        QTest::mouseMove(window->windowHandle(), window->windowHandle()->mapFromGlobal(QPoint(screen.x, screen.y)));
+        harness::DeliverPosted();
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        m_bar.ScreenToClient(&cursor);
+        return cursor;
+    };
+    struct Case {
+        int index;
+        const char* tip;
+    };
+    for (const Case& c : { Case { 18, "Context Help" }, Case { 8, "Month" } }) {
+        SCOPED_TRACE(c.tip);
+        m_bar.HideHoverTip();
+        moveTo(CentreOf(0)); // from a plain button of the bar
+        const CPoint cursor = moveTo(CentreOf(c.index));
+        EXPECT_EQ(cursor, CentreOf(c.index));
+        m_bar.ShowHoverTip(cursor);
+        EXPECT_TRUE(TipShown());
+        EXPECT_EQ(TipText(), c.tip);
+    }
+}
+
 TEST_F(MainToolBarTest, MovingOntoAHiddenControlTakesTheShownTipAway)
 {
     SetUpAnalyzer();
@@ -177,7 +217,7 @@ TEST_F(MainToolBarTest, AGapOrAButtonWithoutTipLeavesTheShownTipAsItIs)
 TEST_F(MainToolBarTest, PlacesTheTipCentredUnderItsButton)
 {
     SetUpAnalyzer();
-    for (int index : { 0, 4, 14 }) {
+    for (int index : { 2, 4, 14 }) {
         SCOPED_TRACE("button " + std::to_string(index));
         m_bar.HideHoverTip();
         if (index == 14)
@@ -196,6 +236,52 @@ TEST_F(MainToolBarTest, PlacesTheTipCentredUnderItsButton)
         EXPECT_EQ(tip.bottom, bar.bottom + text.cy);
         EXPECT_EQ(tip.Width(), text.cx + 8);
         EXPECT_LE(std::abs((tip.left + tip.right) / 2 - (button.left + button.right) / 2), 1);
+    }
+}
+
+// The tip is drawn only inside the window under the bar: one that would
+// stick out past its left or right edge is moved in, keeping its size.
+TEST_F(MainToolBarTest, MovesATipThatWouldStickOutIntoTheWindow)
+{
+    SetUpAnalyzer();
+    m_help.ShowWindow(SW_SHOW);
+    CRect help;
+    m_bar.GetItemRect(18, &help);
+    // The window ends a few pixels after the last button.
+    CRect hostRect;
+    m_host.GetWindowRect(&hostRect);
+    m_host.MoveWindow(hostRect.left, hostRect.top, help.right + 3, hostRect.Height());
+    CRect area;
+    m_host.GetClientRect(&area);
+    m_host.ClientToScreen(&area);
+    ASSERT_EQ(area.right - 3, [&] { CRect r = help; m_bar.ClientToScreen(&r); return r.right; }());
+
+    struct Case {
+        int index;
+        bool left; // moved against the left edge, else the right
+    };
+    for (const Case& c : { Case { 0, true }, Case { 18, false } }) {
+        SCOPED_TRACE(c.index);
+        m_bar.HideHoverTip();
+        m_bar.ShowHoverTip(CentreOf(c.index));
+        ASSERT_TRUE(TipShown());
+        CRect button;
+        m_bar.GetItemRect(c.index, &button);
+        m_bar.ClientToScreen(&button);
+        const CSize text = m_bar.GetTipWnd().GetTextExtent(TipText().c_str());
+        const int centredLeft = (button.left + button.right) / 2 - text.cx / 2 - 4;
+        // Centred, the tip would stick out.
+        if (c.left)
+            ASSERT_LT(centredLeft, area.left);
+        else
+            ASSERT_GT(centredLeft + text.cx + 8, area.right);
+        const CRect tip = m_bar.GetTipWnd().GetTipRect();
+        EXPECT_EQ(c.left ? tip.left : tip.right, c.left ? area.left : area.right);
+        EXPECT_EQ(tip.Width(), text.cx + 8);
+        CRect bar;
+        m_bar.GetWindowRect(&bar);
+        EXPECT_EQ(tip.top, bar.bottom - 2);
+        EXPECT_EQ(tip.bottom, bar.bottom + text.cy);
     }
 }
 

@@ -273,20 +273,28 @@ TEST(PTypeFileTest, AnswersOutsideTheScaleReadAsUnanswered)
     }
 }
 
-TEST(PTypeFileTest, EvaluationTimesAreThirtyTwoBitSeconds)
+TEST(PTypeFileTest, EvaluationTimesAreUnsignedThirtyTwoBitSeconds)
 {
     struct Case {
         std::uint32_t stored;
-        std::time_t read;
+        int year;
     };
-    const Case cases[] = {{0, 0}, {1700000000, 1700000000}, {0x7FFFFFFF, 0x7FFFFFFF}, {0xFFFFFFFF, -1}};
+    // The last signed second, the first one after it (January 2038) and the
+    // last one 32 bits hold (February 2106).
+    const Case cases[] = {{0, 1970}, {1700000000, 2023}, {0x7FFFFFFF, 2038}, {0x80000000, 2038}, {0xFFFFFFFF, 2106}};
+    // Offset of the first slot's time: the 56-byte header and "Test1" with its length byte.
+    constexpr std::size_t kTimeOffset = 56 + 1 + 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Sample s = SampleFile();
         s.slots[0].time = c.stored;
         const Bytes bytes = File(s.header, s.slots[0], s.slots[1], s.slots[2]);
+        const Bytes timeBytes(bytes.begin() + kTimeOffset, bytes.begin() + kTimeOffset + 4);
+        EXPECT_EQ(timeBytes, (Bytes{static_cast<std::uint8_t>(c.stored), static_cast<std::uint8_t>(c.stored >> 8),
+                                    static_cast<std::uint8_t>(c.stored >> 16), static_cast<std::uint8_t>(c.stored >> 24)}));
         CPTypeData data = Loaded(bytes);
-        EXPECT_EQ(data.m_tests[0].m_timeEvaluated.GetTime(), c.read);
+        EXPECT_EQ(data.m_tests[0].m_timeEvaluated.GetTime(), static_cast<std::time_t>(c.stored));
+        EXPECT_EQ(data.m_tests[0].m_timeEvaluated.GetYear(), c.year);
         EXPECT_EQ(WriteBytes([&](CArchive& ar) { data.Store(ar, TRUE); }), bytes);
     }
 }
