@@ -379,6 +379,47 @@ TEST_F(LoginFlowTest, AUserWhoseFolderIsGoneCannotLogInAndTheLoginReturns)
     Quit(app);
 }
 
+TEST_F(LoginFlowTest, AStartUpThatStopsBeforeTheMainWindowWritesTheOptionsBackAsLoaded)
+{
+    const RECT workArea{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        bool stored;
+        CRect frame;   // afterwards
+        BOOL maximized;
+    };
+    const Case cases[] = {
+        {"options stored", true, CRect(40, 30, 900, 700), TRUE},
+        {"no options yet: the defaults", false, CRect(121, 76, 904, 693), FALSE},
+    };
+    HKEY installation = nullptr;
+    ASSERT_TRUE(OpenRegKey("Installation", &installation, FALSE));
+    RegDeleteValue(installation, "Url_OOH");
+    RegCloseKey(installation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegDeleteKey(HKEY_LOCAL_MACHINE, (std::string(VX_REGISTRY_ROOT_PATH) + "Options").c_str());
+        if (c.stored) {
+            CAppOptions options;
+            options.LoadOptions(workArea);
+            options.m_rcFrame = c.frame;
+            options.m_bMaximized = c.maximized;
+            ASSERT_TRUE(options.SaveOptions());
+        }
+        harness::CScriptedMessageBoxes boxes;
+        boxes.Expect("Unable to read a required registry entry.", IDOK);
+        CVocatrixApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        app.ExitInstance();
+        EXPECT_EQ(boxes.Count(), 1);
+        CAppOptions after;
+        after.LoadOptions(workArea);
+        EXPECT_EQ(after.m_rcFrame, c.frame);
+        EXPECT_EQ(after.m_bMaximized, c.maximized);
+    }
+}
+
 TEST_F(LoginFlowTest, TheWelcomeMessageFollowsTheLoginWhenItIsOn)
 {
     AddUser("ann", "pw1");
