@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -590,6 +594,55 @@ TEST_F(UserLoginDlgTest, AModifyWhoseFileCannotBeOpenedSaysSoAndCloses)
     EXPECT_EQ(boxes.Count(), 2);
     EXPECT_FALSE(boxes.HadUnexpected());
     EXPECT_TRUE(Check("ann", "pw1"));
+}
+
+// Typed as a keyboard or an input method delivers it, beyond what the
+// harness's Windows-1252 typing can send.
+void TypeUnicode(CWnd* edit, const QString& text)
+{
+    QWidget* widget = edit->GetWidget();
+    widget->setFocus();
+    for (const char32_t ch : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&ch, 1);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+}
+
+void Paste(CWnd* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* widget = edit->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(UserLoginDlgTest, TheFieldsTakeOnlyCharactersTheUserDatabaseCanStore)
+{
+    struct Case {
+        const char* what;
+        const char16_t* typed;
+        const char16_t* pasted;
+        const char* text;   // Windows-1252, afterwards
+    };
+    const Case cases[] = {
+        {"letters of the code page", u"Zo\u00eb \u20ac", u"-M\u00fcller", "Zo\xeb \x80-M\xfcller"},
+        {"letters it lacks", u"\u0141ukasz", u"\u017bukasz", "ukasz"},
+        {"a character beyond 16 bits", u"a\U0001F600b", u"\U0001F600", "ab"},
+    };
+    for (int id : {int(CUserLoginDlg::IDC_LOGIN_NAME), int(CUserLoginDlg::IDC_LOGIN_PASSWORD)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (id == CUserLoginDlg::IDC_LOGIN_NAME ? " (name)" : " (password)"));
+            RecordingLoginDlg dlg(FALSE, FALSE);
+            CString text;
+            Run(dlg, [&](RecordingLoginDlg& d) {
+                TypeUnicode(Item(d, id), QString::fromUtf16(c.typed));
+                Paste(Item(d, id), QString::fromUtf16(c.pasted));
+                text = Text(d, id);
+            });
+            EXPECT_STREQ(text, c.text);
+        }
+    }
 }
 
 TEST_F(UserLoginDlgTest, FindUserFillsTheNameWithTheChosenUser)
