@@ -151,8 +151,7 @@ BOOL CUserLoginDlg::ModifyStep(BOOL& failureReported)
 {
     CString message;
     if (!m_pUserInfo->ModifyUser(m_strCurrentUser, m_strName, m_strPassword, message, failureReported)) {
-        if (!failureReported)
-            AfxMessageBox(message);
+        AfxMessageBox(message);
         FocusItem(IDC_LOGIN_NAME);
         return FALSE;
     }
@@ -166,9 +165,14 @@ void CUserLoginDlg::Commit()
 {
     BOOL failureReported = FALSE;
     const BOOL done = m_bModify ? ModifyStep(failureReported) : m_pUserInfo->AddUser(m_strName, m_strPassword, failureReported);
-    if (done)
+    if (done) {
         EndDialog(IDOK);
-    else if (failureReported)
+        return;
+    }
+    // A failed save leaves the database changed in memory (a user added, a
+    // record renamed) but not on disk; the next try reads the file again.
+    m_pUserInfo.reset();
+    if (failureReported)
         EndDialog(IDCANCEL);
 }
 

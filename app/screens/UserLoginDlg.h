@@ -46,7 +46,8 @@ public:
     BOOL IsConfirming() const { return m_bConfirming; }
     // The name as last taken from the field (the user who logged in).
     const CString& GetUserName() const { return m_strName; }
-    // The user database once loaded (null before), owned by the dialog.
+    // The user database once loaded (null before, and again after a
+    // failed change until the next OK reads it), owned by the dialog.
     CUserInfo* GetUserInfo() const { return m_pUserInfo.get(); }
     // The g_StockColors index the prompt and the label are drawn in.
     int GetPromptColor() const { return m_nPromptColor; }

@@ -145,6 +145,10 @@ BOOL CVocatrixApp::InitInstance()
     RECT workArea{};
     SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
     m_options.LoadOptions(workArea);
+    // The exit writes back what the frame holds; a start-up that ends
+    // before the frame exists writes the options as they were loaded.
+    m_frameOptions.rcFrame = m_options.m_rcFrame;
+    m_frameOptions.bMaximized = m_options.m_bMaximized;
     if (!ReadInstallation(&m_strOohBaseUrl))
         return FALSE;
     if (!RegisterBrowserSettings())
@@ -397,8 +401,6 @@ void CVocatrixApp::ActivateOtherInstance()
 CMainFrame* CVocatrixApp::CreateMainWindow()
 {
     auto* mainFrame = new CMainFrame;
-    m_frameOptions.rcFrame = m_options.m_rcFrame;
-    m_frameOptions.bMaximized = m_options.m_bMaximized;
     mainFrame->SetOptions(&m_frameOptions);
     if (!mainFrame->LoadFrame(CMainFrame::kResourceId, WS_OVERLAPPEDWINDOW)) {
         delete mainFrame;

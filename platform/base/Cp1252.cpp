@@ -54,6 +54,8 @@ char UnicodeToCp1252(char16_t ch)
     return '?';
 }
 
+bool IsCp1252Char(char16_t ch) { return ch == u'?' || UnicodeToCp1252(ch) != '?'; }
+
 std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;

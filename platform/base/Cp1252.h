@@ -13,6 +13,8 @@
 char16_t Cp1252ToUnicode(unsigned char byte);
 // The byte of one Unicode character, '?' when the code page lacks it.
 char UnicodeToCp1252(char16_t ch);
+// Whether the code page has the character (a surrogate half: never).
+bool IsCp1252Char(char16_t ch);
 
 std::string Cp1252ToUtf8(std::string_view text);
 // Characters the code page lacks become '?'; so does every byte that is

@@ -1,5 +1,7 @@
 #include "CmdTarget.h"
 
+#include "CmdUI.h"
+
 const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id)
 {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
@@ -30,6 +32,13 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHa
         pHandlerInfo->pEntry = entry;
         return TRUE;
     }
-    entry->pfn(this, MessageCall{nID, 0, 0, pExtra});
-    return TRUE;
+    auto* cmdUI = nCode == CN_UPDATE_COMMAND_UI ? static_cast<CCmdUI*>(pExtra) : nullptr;
+    if (cmdUI)
+        cmdUI->m_bContinueRouting = FALSE;
+    // A command handler may decline the command (ON_COMMAND_EX), an update
+    // handler may let the routing go on.
+    const BOOL taken = entry->pfn(this, MessageCall{nID, 0, 0, pExtra}) != 0 ? TRUE : FALSE;
+    if (cmdUI && cmdUI->m_bContinueRouting)
+        return FALSE;
+    return taken;
 }

@@ -24,6 +24,10 @@ public:
     // 0 unchecked, 1 checked, 2 indeterminate.
     virtual void SetCheck(int check = 1);
     virtual void SetText(const char* text);
+    // From an update handler that has nothing to say about the command
+    // here: the routing goes on to the next target.
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+    BOOL m_bContinueRouting = FALSE;
 
     // Runs the update handler of m_nID through target's routing. When no
     // handler enabled or disabled the item and disableIfNoHandler is set,

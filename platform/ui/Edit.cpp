@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QValidator>
 #include <algorithm>
 #include <cstring>
 
@@ -39,6 +40,19 @@ constexpr const char* kLimitProperty = "vxLimit";
 
 // The most characters typing may leave in the field; 0 for no limit.
 int LimitOf(const QObject* widget) { return widget->property(kLimitProperty).toInt(); }
+
+// Refuses typed or pasted text with a character the program's
+// Windows-1252 strings cannot hold, rather than letting it become '?'.
+class CodePageValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return std::all_of(input.cbegin(), input.cend(), [](QChar ch) { return IsCp1252Char(ch.unicode()); })
+                   ? Acceptable
+                   : Invalid;
+    }
+};
 
 class VxLineEdit : public QLineEdit {
 public:
@@ -184,6 +198,7 @@ QWidget* CEdit::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
         return edit;
     }
     auto* edit = new VxLineEdit(text, parentWidget);
+    edit->setValidator(new CodePageValidator(edit));
     edit->setAlignment(alignment | Qt::AlignVCenter);
     edit->setReadOnly((cs.style & ES_READONLY) != 0);
     edit->setFrame((cs.style & kBorder) != 0);

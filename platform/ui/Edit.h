@@ -3,7 +3,8 @@
 // lines, ES_PASSWORD shows every character as '*', ES_READONLY lets the
 // user select but not change the text, ES_AUTOHSCROLL scrolls the text
 // rather than stopping at the right edge. Texts are the program's
-// Windows-1252 both ways. The parent hears EN_CHANGE after the text
+// Windows-1252 both ways; a single-line field refuses what is typed or
+// pasted with a character the code page lacks. The parent hears EN_CHANGE after the text
 // changed (by the user or the program), EN_SETFOCUS and EN_KILLFOCUS as
 // the focus arrives and goes, as WM_COMMAND with the edit's handle.
 // Before it paints it asks its parent for colours (CTLCOLOR_EDIT).

@@ -25,8 +25,9 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMsg)
-    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, OnBarCheck)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
 END_MESSAGE_MAP()
 
 namespace {
@@ -369,10 +370,19 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* cmdUI)
 {
     CControlBar* bar = GetControlBar(cmdUI->m_nID);
     if (!bar) {
-        cmdUI->Enable(FALSE);
+        // The bar may be the frame's around this one (an MDI child's
+        // command reaches the main frame next).
+        cmdUI->ContinueRouting();
         return;
     }
     cmdUI->SetCheck((bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
+}
+
+void CFrameWnd::OnFileSave()
+{
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->GetPathName().IsEmpty())
+        doc->OnSaveDocument(doc->GetPathName());
 }
 
 BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)

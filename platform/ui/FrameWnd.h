@@ -37,6 +37,8 @@ class QMenuBar;
 // the control ID of the standard toolbar it acts on.
 constexpr UINT ID_VIEW_TOOLBAR = 0xE800;   // 59392
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
+// The framework's save of the active document (File/Save, Ctrl+S).
+constexpr UINT ID_FILE_SAVE = 0xE103;   // 57603
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -157,9 +159,13 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     LRESULT OnInitMenuPopupMsg(WPARAM wParam, LPARAM lParam);
     // View/Toolbar: shows or hides the bar with the command's ID; checked
-    // while that bar is visible.
+    // while that bar is visible. A frame without that bar leaves the
+    // command to the next target of the routing.
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
+    // Ctrl+S: saves the active document to its file (the document reports
+    // a failure).
+    void OnFileSave();
 
     DECLARE_MESSAGE_MAP()
 

@@ -83,12 +83,14 @@ LRESULT Message(CCmdTarget* target, const MessageCall& call)
     return (Self<Pmf>(target)->*Pmf)(call.wParam, call.lParam);
 }
 
+// The functions of command entries answer whether the command was taken.
+
 // void OnXxx()
 template <auto Pmf>
 LRESULT Command(CCmdTarget* target, const MessageCall&)
 {
     (Self<Pmf>(target)->*Pmf)();
-    return 0;
+    return TRUE;
 }
 
 // void OnXxx(UINT nID)
@@ -96,7 +98,14 @@ template <auto Pmf>
 LRESULT CommandRange(CCmdTarget* target, const MessageCall& call)
 {
     (Self<Pmf>(target)->*Pmf)(call.nID);
-    return 0;
+    return TRUE;
+}
+
+// BOOL OnXxx(UINT nID): FALSE declines the command.
+template <auto Pmf>
+LRESULT CommandEx(CCmdTarget* target, const MessageCall& call)
+{
+    return (Self<Pmf>(target)->*Pmf)(call.nID) ? TRUE : FALSE;
 }
 
 // void OnUpdateXxx(CCmdUI*)
@@ -104,7 +113,7 @@ template <auto Pmf>
 LRESULT UpdateCommandUI(CCmdTarget* target, const MessageCall& call)
 {
     (Self<Pmf>(target)->*Pmf)(static_cast<CCmdUI*>(call.pExtra));
-    return 0;
+    return TRUE;
 }
 
 // void OnXxx(NMHDR*, LRESULT*): the handler's result is the message's.
@@ -154,7 +163,14 @@ protected:                                                                     \
     {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(first), static_cast<UINT>(last), \
      &MessageThunks::CommandRange<&ThisClass::memberFxn>},
 
-// The state of a command's menu item or button: void memberFxn(CCmdUI*).
+// A command the handler may decline, so that the routing goes on:
+// BOOL memberFxn(UINT nID), FALSE to decline.
+#define ON_COMMAND_EX(id, memberFxn)                                           \
+    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), \
+     &MessageThunks::CommandEx<&ThisClass::memberFxn>},
+
+// The state of a command's menu item or button: void memberFxn(CCmdUI*);
+// CCmdUI::ContinueRouting lets the next target decide.
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                    \
     {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::UpdateCommandUI<&ThisClass::memberFxn>},

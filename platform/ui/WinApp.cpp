@@ -8,6 +8,7 @@
 #include "Wnd.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,6 +55,14 @@ CWinApp::~CWinApp()
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }
+
+void CWinApp::OnAppExit()
+{
+    // Posted, so that the window is not destroyed under the command that
+    // asked for it.
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_CLOSE);
+}
 
 void CWinApp::WinHelp(DWORD_PTR data, UINT command)
 {

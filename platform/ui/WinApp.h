@@ -33,6 +33,10 @@ constexpr UINT HELP_FINDER = 0x000B;
 // outside the program, so the program that installs help installs this.
 using HelpHandler = std::function<void(DWORD_PTR data, UINT command)>;
 
+// The framework's exit command: closes the main window as the user's close
+// does.
+constexpr UINT ID_APP_EXIT = 0xE141;   // 57665
+
 class CWinApp : public CCmdTarget {
 public:
     // Becomes the program's application object (AfxGetApp).
@@ -66,6 +70,9 @@ public:
         int count = 0;   // requests so far
     };
     const HelpRequest& GetLastHelpRequest() const { return m_lastHelp; }
+
+    // The exit command: the main window is asked to close.
+    void OnAppExit();
 
 protected:
     int m_nExitCode = 0;

@@ -29,6 +29,7 @@
 #include "platform/base/Registry.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestHarness.h"
@@ -129,13 +130,15 @@ protected:
         const CUserRecord* record = info.FindUser(name);
         return record ? CString(GetDataPath(record->GetFolder())) : CString();
     }
-    // The name user.act of the user's folder holds.
-    static CString StoredName(const char* user)
+    // What user.act of the user's folder holds: the name, the type code.
+    static CString StoredName(const char* user) { return Stored(user, &CAccountDoc::m_strUserName); }
+    static CString StoredTypeCode(const char* user) { return Stored(user, &CAccountDoc::m_strTypeCode); }
+    static CString Stored(const char* user, CString CAccountDoc::*member)
     {
         CAccountDoc doc;
         doc.m_bAutoDelete = false;
         const CString path = FolderOf(user) + "/user.act";
-        return doc.OnOpenDocument(path) ? doc.m_strUserName : CString("<unreadable>");
+        return doc.OnOpenDocument(path) ? doc.*member : CString("<unreadable>");
     }
 
     // Each opening of the login dialog takes the next steps.
@@ -150,6 +153,15 @@ protected:
 
     CMainFrame* Main() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
     CBkgndFrame* Background() { return dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame()); }
+
+    // The close the program asked for ends it, and the exit follows.
+    static void ExpectEnded(CVocatrixApp& app)
+    {
+        harness::DeliverPosted();
+        EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the program ends";
+        EXPECT_TRUE(CMessageQueue::TakeQuit().has_value());
+        app.ExitInstance();
+    }
 
     // Closes the program as the user does, then ends it.
     void Quit(CVocatrixApp& app)
@@ -267,15 +279,8 @@ TEST_F(LoginFlowTest, LogOutSavesAndShowsTheLoginAgainWhoseCloseProgramEndsThePr
     EXPECT_EQ(m_dialogs.OpenCount(CUserLoginDlg::IDD), 2);
     EXPECT_EQ(GetCurrentAccount(), nullptr);
     EXPECT_EQ(captionAtLogin, "Vocatrix");
-    harness::DeliverPosted();
-    EXPECT_EQ(AfxGetMainWnd(), nullptr) << "Close Program ends the program";
-    EXPECT_TRUE(CMessageQueue::TakeQuit().has_value());
-    app.ExitInstance();
-
-    CAccountDoc saved;
-    saved.m_bAutoDelete = false;
-    ASSERT_TRUE(saved.OnOpenDocument(FolderOf("ann") + "/user.act"));
-    EXPECT_EQ(saved.m_strTypeCode, "ENFP");
+    ExpectEnded(app);
+    EXPECT_EQ(StoredTypeCode("ann"), "ENFP");
 }
 
 TEST_F(LoginFlowTest, LogOutFromTheMenuOfAComponentClosesTheComponentFirst)
@@ -377,6 +382,112 @@ TEST_F(LoginFlowTest, AUserWhoseFolderIsGoneCannotLogInAndTheLoginReturns)
     EXPECT_FALSE(m_boxes.HadUnexpected());
     EXPECT_EQ(GetCurrentAccount(), nullptr);
     Quit(app);
+}
+
+TEST_F(LoginFlowTest, CloseProgramOnTheUserMenuLogsOutAndEndsTheProgram)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    GetCurrentAccount()->m_strTypeCode = "ENFP";
+    ASSERT_NE(CTestLauncher::Get(LAUNCHER_PLANE)->Open(), nullptr);
+
+    EXPECT_EQ(harness::UpdateCommand(Main(), ID_APP_EXIT).m_bEnabled, std::optional<BOOL>(TRUE));
+    EXPECT_TRUE(harness::SendCommand(Main(), ID_APP_EXIT));
+    ExpectEnded(app);
+    EXPECT_EQ(GetCurrentAccount(), nullptr);
+    EXPECT_EQ(StoredTypeCode("ann"), "ENFP");
+}
+
+TEST_F(LoginFlowTest, CtrlSSavesTheAccountFromEveryScreen)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    struct Case {
+        const char* screen;
+        const char* code;
+    };
+    for (const Case& c : {Case{"the main screen", "ISTJ"}, Case{"a component", "ENFP"}}) {
+        SCOPED_TRACE(c.screen);
+        if (std::string(c.screen) == "a component") {
+            ASSERT_NE(CTestLauncher::Get(LAUNCHER_PLANE)->Open(), nullptr);
+        }
+        GetCurrentAccount()->m_strTypeCode = c.code;
+        ASSERT_NE(StoredTypeCode("ann"), c.code);
+        EXPECT_TRUE(harness::PressKey(Main(), 'S', harness::KEY_CONTROL));
+        EXPECT_EQ(StoredTypeCode("ann"), c.code);
+    }
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, ViewToolbarShowsAndHidesTheMainToolbarFromEveryScreen)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CWnd& bar = Main()->GetToolBar();
+    for (const char* screen : {"the main screen", "a component"}) {
+        SCOPED_TRACE(screen);
+        if (std::string(screen) == "a component") {
+            ASSERT_NE(CTestLauncher::Get(LAUNCHER_PLANE)->Open(), nullptr);
+        }
+        for (BOOL shown : {TRUE, FALSE}) {
+            SCOPED_TRACE(shown ? "shown" : "hidden");
+            ASSERT_EQ(bar.IsWindowVisible() != FALSE, shown != FALSE);
+            const CCmdUI state = harness::UpdateCommand(Main(), ID_VIEW_TOOLBAR);
+            EXPECT_EQ(state.m_bEnabled, std::optional<BOOL>(TRUE));
+            EXPECT_EQ(state.m_nCheck, std::optional<int>(shown ? 1 : 0));
+            EXPECT_TRUE(harness::SendCommand(Main(), ID_VIEW_TOOLBAR));
+            EXPECT_EQ(bar.IsWindowVisible() != FALSE, shown == FALSE);
+        }
+    }
+    Quit(app);
+}
+
+TEST_F(LoginFlowTest, AStartUpThatStopsBeforeTheMainWindowWritesTheOptionsBackAsLoaded)
+{
+    const RECT workArea{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        bool stored;
+        CRect frame;   // afterwards
+        BOOL maximized;
+    };
+    const Case cases[] = {
+        {"options stored", true, CRect(40, 30, 900, 700), TRUE},
+        {"no options yet: the defaults", false, CRect(121, 76, 904, 693), FALSE},
+    };
+    HKEY installation = nullptr;
+    ASSERT_TRUE(OpenRegKey("Installation", &installation, FALSE));
+    RegDeleteValue(installation, "Url_OOH");
+    RegCloseKey(installation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegDeleteKey(HKEY_LOCAL_MACHINE, (std::string(VX_REGISTRY_ROOT_PATH) + "Options").c_str());
+        if (c.stored) {
+            CAppOptions options;
+            options.LoadOptions(workArea);
+            options.m_rcFrame = c.frame;
+            options.m_bMaximized = c.maximized;
+            ASSERT_TRUE(options.SaveOptions());
+        }
+        harness::CScriptedMessageBoxes boxes;
+        boxes.Expect("Unable to read a required registry entry.", IDOK);
+        CVocatrixApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        app.ExitInstance();
+        EXPECT_EQ(boxes.Count(), 1);
+        CAppOptions after;
+        after.LoadOptions(workArea);
+        EXPECT_EQ(after.m_rcFrame, c.frame);
+        EXPECT_EQ(after.m_bMaximized, c.maximized);
+    }
 }
 
 TEST_F(LoginFlowTest, TheWelcomeMessageFollowsTheLoginWhenItIsOn)

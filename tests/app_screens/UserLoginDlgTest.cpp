@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,8 +17,10 @@
 #include "app/AppPaths.h"
 #include "app/AttrTables.h"
 #include "app/UserInfo.h"
+#include "app/UserRecord.h"
 #include "app/screens/FindUserDlg.h"
 #include "app/screens/UserLoginDlg.h"
+#include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -476,6 +482,167 @@ TEST_F(UserLoginDlgTest, ModifyWithANewPasswordAsksForItAgain)
     EXPECT_TRUE(askedAgain);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(Check("ann", "pw9"));
+}
+
+// Every save of the user database fails while it lives.
+class FailingSaves {
+public:
+    FailingSaves() { CFile::SetCommitHookForTesting([](const char*) { return false; }); }
+    ~FailingSaves() { CFile::SetCommitHookForTesting(nullptr); }
+    FailingSaves(const FailingSaves&) = delete;
+    FailingSaves& operator=(const FailingSaves&) = delete;
+};
+
+TEST_F(UserLoginDlgTest, ANewUserWhoseSaveFailedIsAddedOnceWhenOKIsPressedAgain)
+{
+    AddUsers({{"ann", "pw1"}});
+    ASSERT_TRUE(SetAdministratorPassword("boss"));
+    struct Case {
+        const char* what;
+        const char* password;
+        int entries;   // how often the password is typed before each OK
+    };
+    const Case cases[] = {{"confirmed", "secret", 2}, {"administrator", "boss", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::CScriptedMessageBoxes boxes;
+        boxes.Expect("Unable to save your login information... please try again.", IDOK);
+        RecordingLoginDlg dlg(TRUE, FALSE);
+        bool stayed = false;
+        const int result = Run(dlg, [&](RecordingLoginDlg& d) {
+            {
+                FailingSaves failing;
+                Type(d, std::string(c.what) == "confirmed" ? "bob" : "carol", c.password);
+                for (int i = 0; i < c.entries; ++i) {
+                    Type(d, nullptr, c.password);
+                    Press(d, IDOK);
+                }
+            }
+            stayed = !d.m_ended;
+            Type(d, nullptr, c.password);
+            Press(d, IDOK);
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_FALSE(boxes.HadUnexpected());
+        ASSERT_TRUE(dlg.GetUserInfo());
+        const CUserRecord* added = dlg.GetUserInfo()->FindUser(dlg.GetUserName());
+        ASSERT_TRUE(added);
+        EXPECT_TRUE(std::filesystem::exists(GetDataPath(added->GetFolder())));
+    }
+    // One record each, with folders of their own.
+    CUserInfo info;
+    ASSERT_TRUE(info.Load());
+    ASSERT_EQ(info.GetCount(), 3);
+    EXPECT_STREQ(info.GetUser(1)->GetName(), "bob");
+    EXPECT_STREQ(info.GetUser(2)->GetName(), "carol");
+    EXPECT_NE(info.GetUser(1)->GetFolder(), info.GetUser(2)->GetFolder());
+    EXPECT_TRUE(Check("bob", "secret"));
+    EXPECT_TRUE(Check("carol", "boss"));
+}
+
+TEST_F(UserLoginDlgTest, ARenameWhoseSaveFailedSucceedsWhenOKIsPressedAgain)
+{
+    AddUsers({{"ann", "pw1"}, {"bob", "pw2"}});
+    harness::CScriptedMessageBoxes boxes;
+    boxes.Expect("Unable to save your changes... please try again.", IDOK);
+    std::vector<CString> renamed;
+    RecordingLoginDlg dlg(FALSE, TRUE);
+    dlg.SetCurrentUserName("ann");
+    dlg.SetModifiedCallback([&renamed](const CString& name) { renamed.push_back(name); });
+    bool stayed = false;
+    CWnd* focus = nullptr;
+    const int result = Run(dlg, [&](RecordingLoginDlg& d) {
+        {
+            FailingSaves failing;
+            Type(d, "annie", "pw1");
+            Press(d, IDOK);
+        }
+        stayed = !d.m_ended;
+        focus = CWnd::GetFocus();
+        EXPECT_EQ(focus, Item(d, CUserLoginDlg::IDC_LOGIN_NAME));
+        Press(d, IDOK);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_FALSE(boxes.HadUnexpected());
+    EXPECT_EQ(renamed, std::vector<CString>{"annie"});
+    EXPECT_TRUE(Check("annie", "pw1"));
+    EXPECT_FALSE(Check("ann", "pw1"));
+    EXPECT_TRUE(Check("bob", "pw2"));
+    EXPECT_EQ(UserCount(), 2);
+}
+
+TEST_F(UserLoginDlgTest, AModifyWhoseFileCannotBeOpenedSaysSoAndCloses)
+{
+    AddUsers({{"ann", "pw1"}});
+    harness::CScriptedMessageBoxes boxes;
+    boxes.Expect("Error opening User Info file", IDOK);
+    boxes.Expect("Unable to save your changes... please try again.", IDOK);
+    RecordingLoginDlg dlg(FALSE, TRUE);
+    dlg.SetCurrentUserName("ann");
+    const int result = Run(dlg, [&](RecordingLoginDlg& d) {
+        // Another instance holds the file once the dialog has read it.
+        CFile holder;
+        ASSERT_TRUE(holder.Open(GetDataPath("userinfo.dat"), CFile::modeRead | CFile::shareExclusive));
+        Type(d, "annie", "pw1");
+        Press(d, IDOK);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_FALSE(boxes.HadUnexpected());
+    EXPECT_TRUE(Check("ann", "pw1"));
+}
+
+// Typed as a keyboard or an input method delivers it, beyond what the
+// harness's Windows-1252 typing can send.
+void TypeUnicode(CWnd* edit, const QString& text)
+{
+    QWidget* widget = edit->GetWidget();
+    widget->setFocus();
+    for (const char32_t ch : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&ch, 1);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+}
+
+void Paste(CWnd* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* widget = edit->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(UserLoginDlgTest, TheFieldsTakeOnlyCharactersTheUserDatabaseCanStore)
+{
+    struct Case {
+        const char* what;
+        const char16_t* typed;
+        const char16_t* pasted;
+        const char* text;   // Windows-1252, afterwards
+    };
+    const Case cases[] = {
+        {"letters of the code page", u"Zo\u00eb \u20ac", u"-M\u00fcller", "Zo\xeb \x80-M\xfcller"},
+        {"letters it lacks", u"\u0141ukasz", u"\u017bukasz", "ukasz"},
+        {"a character beyond 16 bits", u"a\U0001F600b", u"\U0001F600", "ab"},
+    };
+    for (int id : {int(CUserLoginDlg::IDC_LOGIN_NAME), int(CUserLoginDlg::IDC_LOGIN_PASSWORD)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (id == CUserLoginDlg::IDC_LOGIN_NAME ? " (name)" : " (password)"));
+            RecordingLoginDlg dlg(FALSE, FALSE);
+            CString text;
+            Run(dlg, [&](RecordingLoginDlg& d) {
+                TypeUnicode(Item(d, id), QString::fromUtf16(c.typed));
+                Paste(Item(d, id), QString::fromUtf16(c.pasted));
+                text = Text(d, id);
+            });
+            EXPECT_STREQ(text, c.text);
+        }
+    }
 }
 
 TEST_F(UserLoginDlgTest, FindUserFillsTheNameWithTheChosenUser)
