@@ -15,6 +15,7 @@
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WinApp.h"
 
@@ -37,6 +38,13 @@ ModalDialogHook& Hook()
 {
     static ModalDialogHook hook;
     return hook;
+}
+
+// The dialogs whose DoModal runs, innermost last.
+std::vector<HWND>& RunningModals()
+{
+    static std::vector<HWND> running;
+    return running;
 }
 
 LPARAM HandleParam(HWND hWnd) { return static_cast<LPARAM>(static_cast<std::intptr_t>(hWnd)); }
@@ -95,7 +103,11 @@ QWidget* CDialog::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 {
     if (cs.style & WS_CHILD)
         return new QWidget(parentWidget);
-    return new QWidget(parentWidget, Qt::Dialog);
+    // The user cannot resize or maximise a dialog: its controls lie where
+    // the template put them. The program's own resizing still works.
+    auto* widget = new QWidget(parentWidget, Qt::Dialog);
+    widget->setProperty(kProgramSizedProperty, true);
+    return widget;
 }
 
 BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
@@ -172,6 +184,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 int CDialog::DoModal()
 {
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
+    const HWND focus = GetSafeHwnd(GetFocus());
     // The owner and the main window take no input while the dialog runs.
     std::vector<HWND> disabled;
     for (CWnd* wnd : {owner, AfxGetMainWnd()}) {
@@ -195,6 +208,8 @@ int CDialog::DoModal()
     m_bModal = true;
     int result = -1;
     if (CreateFromTemplate(owner, true)) {
+        const HWND self = m_hWnd;
+        RunningModals().push_back(self);
         std::optional<int> scripted;
         if (Hook() && m_hWnd)
             scripted = Hook()(*this);
@@ -202,16 +217,31 @@ int CDialog::DoModal()
             result = *scripted;
         else if (m_hWnd)
             result = RunModalLoop();
+        // Ended by the program's end, the dialog is cancelled.
+        if (!scripted && result == -1 && CModalLoopScope::IsEnding())
+            result = IDCANCEL;
+        std::erase(RunningModals(), self);
     }
     // The owner comes back before the dialog goes, so that it is the
-    // window the activation returns to.
+    // window the activation returns to, and so does the focus.
     reenable();
     if (m_hWnd) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
+    if (CWnd* control = FromHandle(focus); control && control->IsWindowVisible() && control->IsWindowEnabled())
+        control->SetFocus();
     m_bModal = false;
     return result;
+}
+
+CDialog* CDialog::GetActiveModalDialog()
+{
+    const std::vector<HWND>& running = RunningModals();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if (auto* dialog = dynamic_cast<CDialog*>(FromHandle(*it)))
+            return dialog;
+    return nullptr;
 }
 
 void CDialog::EndDialog(int nResult)
