@@ -210,15 +210,17 @@ int CDialog::DoModal()
     if (CreateFromTemplate(owner, true)) {
         const HWND self = m_hWnd;
         RunningModals().push_back(self);
+        // Once the program is ending, no answer counts: the dialog is
+        // cancelled.
+        const bool ending = CModalLoopScope::IsEnding();
         std::optional<int> scripted;
-        if (Hook() && m_hWnd)
+        if (Hook() && m_hWnd && !ending)
             scripted = Hook()(*this);
         if (scripted)
             result = *scripted;
-        else if (m_hWnd)
+        else if (m_hWnd && !ending)
             result = RunModalLoop();
-        // Ended by the program's end, the dialog is cancelled.
-        if (!scripted && result == -1 && CModalLoopScope::IsEnding())
+        if (!scripted && (ending || (result == -1 && CModalLoopScope::IsEnding())))
             result = IDCANCEL;
         std::erase(RunningModals(), self);
     }

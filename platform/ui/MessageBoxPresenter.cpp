@@ -108,6 +108,9 @@ int CMessageBoxPresenter::DefaultButtonOf(UINT type)
 
 int CMessageBoxPresenter::Show(CWnd* owner, const char* text, const char* caption, UINT type)
 {
+    // Nobody is waited for once the program is ending.
+    if (CModalLoopScope::IsEnding())
+        return 0;
     if (!owner)
         owner = CDialog::GetActiveModalDialog();
     if (!owner)
