@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogItems.h"
+#include "platform/ui/InstanceLock.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/SessionEnd.h"
@@ -178,6 +180,22 @@ TEST_F(ModalEnd, ABoxBelongsToTheActiveModalDialogWhichGetsItsFocusBack)
     // Without a modal dialog the box belongs to the main window.
     CMessageBoxPresenter::Show(nullptr, "Plain", "Vocatrix", MB_OK);
     EXPECT_EQ(ownerOfBox, main.GetWidget());
+}
+
+// A second start brings the program forward with the dialog that waits
+// for an answer in front, not the main window behind it.
+TEST_F(ModalEnd, ASecondStartBringsTheActiveModalDialogToTheFront)
+{
+    CDialog dialog(kTemplate);
+    bool dialogInFront = false;
+    RunDialog(dialog, [&](CDialog& dlg) {
+        main.GetWidget()->activateWindow();
+        PumpUntil([&] { return QApplication::activeWindow() == main.GetWidget(); }, 1000);
+        ActivateMainWindow();
+        dialogInFront = PumpUntil([&] { return QApplication::activeWindow() == dlg.GetWidget(); }, 2000);
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(dialogInFront);
 }
 
 // The user cannot resize or maximise a dialog or a box; the program's own
