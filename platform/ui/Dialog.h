@@ -17,18 +17,18 @@
 // DoModal disables the dialog's owner and the main window, runs the
 // message loop until EndDialog and answers EndDialog's result (-1 when the
 // dialog could not be made, IDCANCEL when the end of every loop ended it,
-// ModalLoop.h); then the control that had the focus gets it back. Tests answer modal dialogs with the modal
-// dialog hook: DoModal calls it after OnInitDialog, with the dialog
-// shown. The hook may fill controls or press buttons; a result ends the
-// dialog at once with that result, and without one the loop runs as
-// usual (returning at once when a button the hook pressed has ended the
-// dialog already).
+// ModalLoop.h); then the control that had the focus gets it back. Tests
+// answer modal dialogs with the modal dialog hook: DoModal calls it after
+// OnInitDialog, with the dialog shown. The hook may fill controls or press
+// buttons; a result ends the dialog at once with that result, and without
+// one the loop runs as usual (returning at once when a button the hook
+// pressed has ended the dialog already).
 //
 // The templates carry no position: a dialog window starts centred over
 // its owner (the screen's work area without one). A dialog window keeps
-// the size the program gives it: the user cannot resize or maximise it. The dialog keys are
-// taken in PreTranslateMessage, before the control with the focus sees
-// them.
+// the size the program gives it: the user cannot resize or maximise it.
+// The dialog keys are taken in PreTranslateMessage, before the control
+// with the focus sees them.
 #include <functional>
 #include <optional>
 

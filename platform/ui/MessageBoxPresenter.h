@@ -7,7 +7,8 @@
 // button's ID (IDOK ...). Enter presses the default button; Escape or
 // closing the box answers Cancel when the box has one (OK for an OK box).
 // A box that the program's end closes (the quit message, the end of the
-// desktop session) answers 0, none of its buttons. Every other window of
+// desktop session) answers 0, none of its buttons, and one asked for
+// while the session's end runs answers 0 at once. Every other window of
 // the program is disabled while the box is up and enabled again
 // afterwards, and the control that had the focus gets it back. The box
 // cannot be resized.

@@ -1176,14 +1176,16 @@ CWnd* CWnd::SetFocus()
     const HWND old = state.focus;
     if (!m_hWnd || m_bPseudo)
         return FromHandle(old);
+    const auto focusWidget = [&state](QWidget* widget) {
+        const bool setting = std::exchange(state.settingFocus, true);
+        widget->setFocus(Qt::OtherFocusReason);
+        state.settingFocus = setting;
+    };
     if (old == m_hWnd) {
         // Qt takes the focus from a widget whose window was disabled (a
         // modal loop ran over it); the window keeps it and gets it back.
-        if (m_pWidget && !m_pWidget->hasFocus()) {
-            const bool setting = std::exchange(state.settingFocus, true);
-            m_pWidget->setFocus(Qt::OtherFocusReason);
-            state.settingFocus = setting;
-        }
+        if (m_pWidget && !m_pWidget->hasFocus())
+            focusWidget(m_pWidget);
         return this;
     }
     const HWND hWnd = m_hWnd;
@@ -1193,11 +1195,8 @@ CWnd* CWnd::SetFocus()
     CWnd* self = FromHandle(hWnd);
     if (!self || state.focus != hWnd)
         return FromHandle(old);   // the old window moved the focus on
-    if (self->m_pWidget) {
-        const bool setting = std::exchange(state.settingFocus, true);
-        self->m_pWidget->setFocus(Qt::OtherFocusReason);
-        state.settingFocus = setting;
-    }
+    if (self->m_pWidget)
+        focusWidget(self->m_pWidget);
     self->SendMessage(WM_SETFOCUS, static_cast<WPARAM>(old));
     return FromHandle(old);
 }
