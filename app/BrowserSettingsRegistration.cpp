@@ -285,7 +285,8 @@ BOOL CBrowserSettingsRegistration::EnsureNavigatorClosed()
     if (m_bNavigatorClosed)
         return TRUE;
     while (m_isNavigatorRunning && m_isNavigatorRunning()) {
-        if (AfxMessageBox(LoadResourceString(IDS_CLOSE_NAVIGATOR), MB_OKCANCEL) == IDCANCEL) {
+        // Anything but OK (a box that the program's end closed) is a refusal.
+        if (AfxMessageBox(LoadResourceString(IDS_CLOSE_NAVIGATOR), MB_OKCANCEL) != IDOK) {
             AfxMessageBox(kRefusalMessage, MB_OK);
             return FALSE;
         }

@@ -12,7 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FrameWnd.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/View.h"
@@ -293,7 +293,8 @@ BOOL CBalloonDlg::WaitForLButtonUp()
     CReleaseFilter filter(&loop);
     qApp->installEventFilter(&filter);
     QCoreApplication::processEvents();
-    for (int waits = 0; !filter.IsReleased() && waits <= kMaxReleaseWaits && !CMessageQueue::IsQuitPending();
+    const CModalLoopScope running;
+    for (int waits = 0; !filter.IsReleased() && waits <= kMaxReleaseWaits && !CModalLoopScope::ShouldEnd();
          ++waits) {
         QTimer::singleShot(kReleaseWaitMs, &loop, &QEventLoop::quit);
         loop.exec();

@@ -17,7 +17,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/WinApp.h"
 #include "resources/FrameworkIds.h"
 
@@ -421,12 +421,14 @@ void CTipGuide::RunPickMode()
     // The loop runs while the view keeps the capture; a quit request
     // stays for the application's loop.
     QObject::connect(&watch, &QTimer::timeout, &loop, [&]() {
-        if (!m_pView->GetSafeHwnd() || CWnd::GetCapture() != m_pView || CMessageQueue::IsQuitPending())
+        if (!m_pView->GetSafeHwnd() || CWnd::GetCapture() != m_pView || CModalLoopScope::ShouldEnd())
             filter.Finish();
     });
     watch.start(10);
-    if (!filter.IsDone())
+    if (!filter.IsDone()) {
+        const CModalLoopScope running;
         loop.exec();
+    }
     watch.stop();
     qApp->removeEventFilter(&filter);
     filter.Finish();

@@ -47,10 +47,10 @@
 #include "platform/ui/SessionEnd.h"
 #include "platform/base/WaitCursor.h"
 
-// Shows the program's message boxes over the main window, with the tips of
-// the toolbar out of the way. A handler that was in place before the
-// program started (a script that answers the boxes) gets them instead,
-// once the program's rules are applied.
+// Shows the program's message boxes over the active modal dialog or the
+// main window, with the tips of the toolbar out of the way. A handler
+// that was in place before the program started (a script that answers the
+// boxes) gets them instead, once the program's rules are applied.
 class CVocatrixApp::Presenter : public IMessageBoxPresenter {
 public:
     explicit Presenter(IMessageBoxHandler* outer) : m_pOuter(outer) {}
@@ -58,7 +58,7 @@ public:
     {
         if (m_pOuter)
             return m_pOuter->DoMessageBox(request.text, request.type, request.helpId);
-        return CMessageBoxPresenter::Show(AfxGetMainWnd(), request.text, request.caption, request.type);
+        return CMessageBoxPresenter::Show(nullptr, request.text, request.caption, request.type);
     }
     void HideTransientTips() override
     {
@@ -175,8 +175,10 @@ BOOL CVocatrixApp::InitInstance()
     if (m_pMainView)
         m_pMainView->UpdateWindow();
 
+    // A login that the session's end stopped leaves the close to the
+    // program's loop, which ends the program as a close does.
     if (!Login())
-        return FALSE;
+        return CSessionEnd::IsEnding() ? TRUE : FALSE;
     {
         CWaitCursor wait;
         if (!LoadCareerDatabase())

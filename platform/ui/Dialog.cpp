@@ -15,6 +15,7 @@
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WinApp.h"
 
@@ -37,6 +38,13 @@ ModalDialogHook& Hook()
 {
     static ModalDialogHook hook;
     return hook;
+}
+
+// The dialogs whose DoModal runs, innermost last.
+std::vector<HWND>& RunningModals()
+{
+    static std::vector<HWND> running;
+    return running;
 }
 
 LPARAM HandleParam(HWND hWnd) { return static_cast<LPARAM>(static_cast<std::intptr_t>(hWnd)); }
@@ -97,9 +105,13 @@ QWidget* CDialog::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
         return new QWidget(parentWidget);
     // A dialog without a caption has no title bar; the desktop would
     // otherwise put one there with the program's name in it.
-    if ((cs.style & WS_CAPTION) != WS_CAPTION)
-        return new QWidget(parentWidget, Qt::Dialog | Qt::CustomizeWindowHint);
-    return new QWidget(parentWidget, Qt::Dialog);
+    const Qt::WindowFlags flags = (cs.style & WS_CAPTION) != WS_CAPTION ? Qt::Dialog | Qt::CustomizeWindowHint
+                                                                        : Qt::WindowFlags(Qt::Dialog);
+    // The user cannot resize or maximise a dialog: its controls lie where
+    // the template put them. The program's own resizing still works.
+    auto* widget = new QWidget(parentWidget, flags);
+    widget->setProperty(kProgramSizedProperty, true);
+    return widget;
 }
 
 BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
@@ -176,6 +188,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 int CDialog::DoModal()
 {
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
+    const HWND focus = GetSafeHwnd(GetFocus());
     // The owner and the main window take no input while the dialog runs.
     std::vector<HWND> disabled;
     for (CWnd* wnd : {owner, AfxGetMainWnd()}) {
@@ -199,23 +212,42 @@ int CDialog::DoModal()
     m_bModal = true;
     int result = -1;
     if (CreateFromTemplate(owner, true)) {
+        const HWND self = m_hWnd;
+        RunningModals().push_back(self);
+        // Once the program is ending, no answer counts: the dialog is
+        // cancelled.
+        const bool ending = CModalLoopScope::IsEnding();
         std::optional<int> scripted;
-        if (Hook() && m_hWnd)
+        if (Hook() && m_hWnd && !ending)
             scripted = Hook()(*this);
         if (scripted)
             result = *scripted;
-        else if (m_hWnd)
+        else if (m_hWnd && !ending)
             result = RunModalLoop();
+        if (!scripted && (ending || (result == -1 && CModalLoopScope::IsEnding())))
+            result = IDCANCEL;
+        std::erase(RunningModals(), self);
     }
     // The owner comes back before the dialog goes, so that it is the
-    // window the activation returns to.
+    // window the activation returns to, and so does the focus.
     reenable();
     if (m_hWnd) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
+    if (CWnd* control = FromHandle(focus); control && control->IsWindowVisible() && control->IsWindowEnabled())
+        control->SetFocus();
     m_bModal = false;
     return result;
+}
+
+CDialog* CDialog::GetActiveModalDialog()
+{
+    const std::vector<HWND>& running = RunningModals();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if (auto* dialog = dynamic_cast<CDialog*>(FromHandle(*it)))
+            return dialog;
+    return nullptr;
 }
 
 void CDialog::EndDialog(int nResult)

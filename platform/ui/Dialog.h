@@ -16,17 +16,19 @@
 //
 // DoModal disables the dialog's owner and the main window, runs the
 // message loop until EndDialog and answers EndDialog's result (-1 when the
-// dialog could not be made). Tests answer modal dialogs with the modal
-// dialog hook: DoModal calls it after OnInitDialog, with the dialog
-// shown. The hook may fill controls or press buttons; a result ends the
-// dialog at once with that result, and without one the loop runs as
-// usual (returning at once when a button the hook pressed has ended the
-// dialog already).
+// dialog could not be made, IDCANCEL when the end of every loop ended it,
+// ModalLoop.h); then the control that had the focus gets it back. Tests
+// answer modal dialogs with the modal dialog hook: DoModal calls it after
+// OnInitDialog, with the dialog shown. The hook may fill controls or press
+// buttons; a result ends the dialog at once with that result, and without
+// one the loop runs as usual (returning at once when a button the hook
+// pressed has ended the dialog already).
 //
 // The templates carry no position: a dialog window starts centred over
-// its owner (the screen's work area without one). The dialog keys are
-// taken in PreTranslateMessage, before the control with the focus sees
-// them.
+// its owner (the screen's work area without one). A dialog window keeps
+// the size the program gives it: the user cannot resize or maximise it.
+// The dialog keys are taken in PreTranslateMessage, before the control
+// with the focus sees them.
 #include <functional>
 #include <optional>
 
@@ -73,6 +75,9 @@ public:
     // modeless one.
     void EndDialog(int nResult);
     BOOL IsModal() const { return m_bModal ? TRUE : FALSE; }
+    // The innermost dialog whose DoModal runs (made, not yet gone); null
+    // when there is none. Message boxes are owned by it.
+    static CDialog* GetActiveModalDialog();
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();

@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
@@ -120,7 +121,12 @@ void ActivateMainWindow()
         widget->showNormal();
     widget->raise();
     widget->activateWindow();
-    if (QWidget* popup = QApplication::activeModalWidget(); popup && popup != widget) {
+    // The window last in use in front of it: a box, else the dialog
+    // waiting for an answer (the login dialog), whose focus comes back.
+    QWidget* popup = QApplication::activeModalWidget();
+    if (CDialog* dialog = popup ? nullptr : CDialog::GetActiveModalDialog())
+        popup = dialog->GetWidget();
+    if (popup && popup != widget) {
         popup->raise();
         popup->activateWindow();
     }

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
@@ -106,8 +108,14 @@ int CMessageBoxPresenter::DefaultButtonOf(UINT type)
 
 int CMessageBoxPresenter::Show(CWnd* owner, const char* text, const char* caption, UINT type)
 {
+    // Nobody is waited for once the program is ending.
+    if (CModalLoopScope::IsEnding())
+        return 0;
+    if (!owner)
+        owner = CDialog::GetActiveModalDialog();
     if (!owner)
         owner = AfxGetMainWnd();
+    const HWND focus = CWnd::GetSafeHwnd(CWnd::GetFocus());
     CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
     QMessageBox box(top ? top->GetWidget() : nullptr);
     box.setWindowTitle(ToQt(caption));
@@ -157,18 +165,26 @@ int CMessageBoxPresenter::Show(CWnd* owner, const char* text, const char* captio
     });
     const QPointer<QMessageBox> outer = g_shown;
     g_shown = &box;
-    box.show();
-    if (Hook())
-        Hook()(&box);
-    while (!answer && !CMessageQueue::IsQuitPending())
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    {
+        const CModalLoopScope running;
+        box.show();
+        if (Hook())
+            Hook()(&box);
+        while (!answer && !CModalLoopScope::ShouldEnd())
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     g_shown = outer;
     box.hide();
 
     for (HWND h : disabled)
         if (CWnd* wnd = CWnd::FromHandle(h))
             wnd->EnableWindow(TRUE);
-    return answer ? answer : DefaultMessageBoxAnswer(type);
+    // Disabling the windows took the focus from the control that had it.
+    if (CWnd* control = CWnd::FromHandle(focus); control && control->IsWindowVisible() && control->IsWindowEnabled())
+        control->SetFocus();
+    // Ended by the program's end, not by a person: none of the box's
+    // buttons, so that no caller takes it for a Yes.
+    return answer;
 }
 
 void CMessageBoxPresenter::SetShownHook(ShownHook hook) { Hook() = std::move(hook); }

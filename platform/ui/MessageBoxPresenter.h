@@ -6,8 +6,12 @@
 // program's message loop until a button is pressed and answers that
 // button's ID (IDOK ...). Enter presses the default button; Escape or
 // closing the box answers Cancel when the box has one (OK for an OK box).
-// Every other window of the program is disabled while the box is up and
-// enabled again afterwards.
+// A box that the program's end closes (the quit message, the end of the
+// desktop session) answers 0, none of its buttons, and one asked for
+// while the session's end runs answers 0 at once. Every other window of
+// the program is disabled while the box is up and enabled again
+// afterwards, and the control that had the focus gets it back. The box
+// cannot be resized.
 //
 // As the application's IMessageBoxHandler it shows each box with its
 // caption; the application applies its own rules (captions, icons) before
@@ -29,7 +33,8 @@ public:
     // the application's main window.
     int DoMessageBox(const char* text, UINT type, UINT helpId) override;
 
-    // One box, owned by owner (null: the main window).
+    // One box, owned by owner (null: the active modal dialog, else the
+    // main window).
     static int Show(CWnd* owner, const char* text, const char* caption, UINT type);
 
     // What the box offers, in order, for a type; the default button's ID.

@@ -9,6 +9,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "platform/ui/ModalLoop.h"
+
 namespace {
 
 struct SessionEndState {
@@ -17,6 +19,7 @@ struct SessionEndState {
     std::unique_ptr<QSocketNotifier> notifier;
     QMetaObject::Connection commitConnection;
     int lastAnswer = -1;
+    bool ending = false;
 };
 
 SessionEndState& State()
@@ -43,7 +46,22 @@ BOOL RunHandler()
     SessionEndState& state = State();
     const BOOL closed = state.handler ? state.handler() : TRUE;
     state.lastAnswer = closed ? 1 : 0;
+    if (!closed)
+        state.ending = false;
     return closed;
+}
+
+// The close may destroy the windows that running loops (a message box,
+// a dialog) wait on, so those loops end first and the close runs once
+// they have returned. TRUE when the close ran at once.
+bool BeginEnd()
+{
+    if (CModalLoopScope::IsEnding())
+        return false;   // an end already under way answers for this one
+    const bool now = CModalLoopScope::GetDepth() == 0;
+    State().ending = true;
+    CModalLoopScope::EndAll([] { RunHandler(); });
+    return now;
 }
 
 void SetSignalHandlers(void (*handler)(int))
@@ -74,13 +92,16 @@ void CSessionEnd::Install(Handler handler)
         char bytes[16];
         while (::read(State().pipe[0], bytes, sizeof bytes) > 0) {
         }
-        RunHandler();
+        BeginEnd();
     });
     SetSignalHandlers(OnSignal);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         state.commitConnection = QObject::connect(app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
             manager.allowsInteraction();
-            if (!RunHandler())
+            // The request wants its answer before it returns, which a
+            // close that waits for running loops cannot give: the
+            // program then goes on to close (and save) as it was asked.
+            if (BeginEnd() && State().lastAnswer == 0)
                 manager.cancel();
             else
                 manager.release();
@@ -101,6 +122,9 @@ void CSessionEnd::Uninstall()
     state.pipe[0] = state.pipe[1] = -1;
     state.handler = nullptr;
     state.lastAnswer = -1;
+    state.ending = false;
 }
 
 int CSessionEnd::LastAnswer() { return State().lastAnswer; }
+
+bool CSessionEnd::IsEnding() { return State().ending; }

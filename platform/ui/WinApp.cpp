@@ -106,11 +106,18 @@ int CWinApp::Run()
 
 BOOL CWinApp::OnIdle(LONG lCount)
 {
-    if (lCount == 0 && m_pMainWnd && m_pMainWnd->IsWindowVisible()) {
-        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
-    }
+    if (lCount == 0)
+        UpdateMainWindowCommandStates();
     return FALSE;
+}
+
+void UpdateMainWindowCommandStates()
+{
+    CWnd* mainWnd = AfxGetMainWnd();
+    if (!mainWnd || !mainWnd->GetSafeHwnd() || !mainWnd->IsWindowVisible())
+        return;
+    mainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    mainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
 }
 
 int CWinApp::ExitInstance() { return m_nExitCode; }

@@ -83,3 +83,8 @@ protected:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
+
+// The first idle pass's update of the main window's bars
+// (WM_IDLEUPDATECMDUI to it and its descendants, while it is visible),
+// for the times the idle pass does not run.
+void UpdateMainWindowCommandStates();

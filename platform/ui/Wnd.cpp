@@ -28,6 +28,7 @@
 #include "FrameWnd.h"
 #include "HandleMap.h"
 #include "MessageQueue.h"
+#include "ModalLoop.h"
 #include "WinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Document.h"
@@ -448,8 +449,13 @@ public:
         if (!vk)
             return false;
         CWnd* wnd = nullptr;
-        for (auto* widget = static_cast<QWidget*>(watched); widget && !wnd; widget = widget->parentWidget())
+        for (auto* widget = static_cast<QWidget*>(watched); widget && !wnd; widget = widget->parentWidget()) {
             wnd = LookupWidgetWnd(widget);
+            // A window that is none of the program's (a message box) keeps
+            // its keys: its owner's accelerators must not take its Enter.
+            if (!wnd && widget->isWindow())
+                return false;
+        }
         if (!wnd)
             return false;
         MSG msg{wnd->m_hWnd, WM_KEYDOWN, vk, MAKELPARAM(1, key->isAutoRepeat() ? 0x4000 : 0)};
@@ -480,6 +486,17 @@ private:
 bool IsLayerMadeControl(const CWnd* wnd) { return IsLayerOwnedControl(wnd) != FALSE; }
 
 void ReleaseLayerMadeControl(CWnd* wnd) { ReleaseDialogControl(wnd); }
+
+// Places a window's widget; one that only the program sizes holds its
+// new size as its least and largest, which tells the desktop that the
+// user cannot change it.
+void SetWidgetGeometry(QWidget* widget, const QRect& geometry)
+{
+    if (widget->isWindow() && widget->property(kProgramSizedProperty).toBool()
+        && (widget->minimumSize() != geometry.size() || widget->maximumSize() != geometry.size()))
+        widget->setFixedSize(geometry.size());
+    widget->setGeometry(geometry);
+}
 
 void ReportHandlerException(const CException& e)
 {
@@ -568,7 +585,7 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
         const bool applying = std::exchange(m_bApplyingPos, true);
         const QRect geometry = WidgetRectFromWindowRect(RECT{cs.x, cs.y, cs.x + std::max(cs.cx, 0),
                                                              cs.y + std::max(cs.cy, 0)});
-        widget->setGeometry(geometry);
+        SetWidgetGeometry(widget, geometry);
         LayOutNonClientArea();
         m_bApplyingPos = applying;
     }
@@ -911,7 +928,7 @@ void CWnd::ApplyWindowPos(const WINDOWPOS& pos)
         const int width = (pos.flags & SWP_NOSIZE) ? current.right - current.left : std::max(pos.cx, 0);
         const int height = (pos.flags & SWP_NOSIZE) ? current.bottom - current.top : std::max(pos.cy, 0);
         const bool applying = std::exchange(m_bApplyingPos, true);
-        m_pWidget->setGeometry(WidgetRectFromWindowRect(RECT{left, top, left + width, top + height}));
+        SetWidgetGeometry(m_pWidget, WidgetRectFromWindowRect(RECT{left, top, left + width, top + height}));
         LayOutNonClientArea();
         m_bApplyingPos = applying;
     }
@@ -1159,8 +1176,18 @@ CWnd* CWnd::SetFocus()
     const HWND old = state.focus;
     if (!m_hWnd || m_bPseudo)
         return FromHandle(old);
-    if (old == m_hWnd)
+    const auto focusWidget = [&state](QWidget* widget) {
+        const bool setting = std::exchange(state.settingFocus, true);
+        widget->setFocus(Qt::OtherFocusReason);
+        state.settingFocus = setting;
+    };
+    if (old == m_hWnd) {
+        // Qt takes the focus from a widget whose window was disabled (a
+        // modal loop ran over it); the window keeps it and gets it back.
+        if (m_pWidget && !m_pWidget->hasFocus())
+            focusWidget(m_pWidget);
         return this;
+    }
     const HWND hWnd = m_hWnd;
     state.focus = hWnd;
     if (CWnd* oldWnd = FromHandle(old))
@@ -1168,11 +1195,8 @@ CWnd* CWnd::SetFocus()
     CWnd* self = FromHandle(hWnd);
     if (!self || state.focus != hWnd)
         return FromHandle(old);   // the old window moved the focus on
-    if (self->m_pWidget) {
-        const bool setting = std::exchange(state.settingFocus, true);
-        self->m_pWidget->setFocus(Qt::OtherFocusReason);
-        state.settingFocus = setting;
-    }
+    if (self->m_pWidget)
+        focusWidget(self->m_pWidget);
     self->SendMessage(WM_SETFOCUS, static_cast<WPARAM>(old));
     return FromHandle(old);
 }
@@ -1406,8 +1430,11 @@ int CWnd::RunModalLoop()
     const auto loop = std::make_unique<ModalLoop>();
     loop->outer = m_pModalLoop;
     m_pModalLoop = loop.get();
-    while (!loop->ended && !loop->windowGone && !CMessageQueue::IsQuitPending())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    {
+        const CModalLoopScope running;
+        while (!loop->ended && !loop->windowGone && !CModalLoopScope::ShouldEnd())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     if (!loop->objectGone)
         m_pModalLoop = loop->outer;
     return loop->ended ? loop->result : -1;

@@ -93,6 +93,11 @@ constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline constexpr HWND HWND_TOP{};
 inline constexpr HWND HWND_BOTTOM{1};
 
+// A widget property: set on a top-level window's widget (CreateWidget),
+// the window takes only the sizes the program gives it (MoveWindow,
+// SetWindowPos); the user cannot resize or maximise it.
+inline constexpr const char kProgramSizedProperty[] = "vxProgramSized";
+
 // What WM_WINDOWPOSCHANGING proposes (the handler may change it) and
 // WM_WINDOWPOSCHANGED reports: the window's new place among its siblings
 // (below hwndInsertAfter), its position in the parent's client area and
@@ -342,8 +347,8 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
-    // Runs a nested message loop until EndModalLoop, the window's end or
-    // the quit message, and returns the EndModalLoop result (-1 without
+    // Runs a nested message loop until EndModalLoop, the window's end,
+    // the quit message or the end of every loop (ModalLoop.h), and returns the EndModalLoop result (-1 without
     // one). Posted messages, timers and Qt's events are delivered
     // meanwhile; the application's idle pass is not run. EndModalLoop
     // before RunModalLoop (while the window is being made, say) makes the

@@ -33,7 +33,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestHarness.h"
-#include "tests/support/TempDir.h"
+#include "tests/app_screens/ProgramFolder.h"
 
 // A component that keeps its screen open whenever it is asked to close.
 class CRefusingFrame : public CPlaneFrame {
@@ -84,37 +84,9 @@ CString Caption(CWnd* wnd)
     return text;
 }
 
-// The program in a program folder of its own: a career database with one
-// career, the installation's settings, an empty user database.
+// The program in a program folder of its own (ProgramFolder.h).
 class LoginFlowTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(m_dir.File("data"));
-        std::filesystem::create_directories(m_dir.File("system"));
-        CareerSpec career;
-        career.title = "Astronomer";
-        career.description = "Studies the sky.";
-        career.crosswalk1 = "19-2011.00";
-        TempDir::WriteAll(m_dir.File("system/occ.db"), WriteCareerDb({career}));
-        m_oldCwd = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
-        setenv("VOCATRIX_REGISTRY_DIR", m_dir.File("registry").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
-        SetProgramFolder(m_dir.path().c_str());
-        RegConfigureDefaultLocations(GetProgramFolder());
-        ASSERT_TRUE(WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE));
-        RECT workArea{0, 0, 1024, 768};
-        SetWorkAreaForTesting(&workArea);
-    }
-    void TearDown() override
-    {
-        SetWorkAreaForTesting(nullptr);
-        std::filesystem::current_path(m_oldCwd);
-        unsetenv("VOCATRIX_REGISTRY_DIR");
-        unsetenv("XDG_CONFIG_HOME");
-    }
-
     void AddUser(const char* name, const char* password)
     {
         CUserInfo info;
@@ -175,8 +147,7 @@ protected:
         app.ExitInstance();
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_oldCwd;
+    TestProgramFolder m_folder;
     harness::CScriptedMessageBoxes m_boxes;
     harness::CScriptedDialogs m_dialogs;
 };

@@ -536,6 +536,8 @@ TEST_F(SerialFrameTest, SaveQuestionAnswersDecideWhatIsWritten)
         {"no, then yes to losing the changes", TRUE, {IDNO, IDYES}, 0, FALSE, false},
         {"no, then no: cancelled", TRUE, {IDNO, IDNO}, -1, TRUE, false},
         {"no without a cancel", FALSE, {IDNO}, 0, FALSE, false},
+        // A box that the program's end closed answers none of its buttons.
+        {"closed by the end of the session", TRUE, {0}, 1, FALSE, true},
     };
     const Bytes oldBody = Body({"one", "two"});
     for (const Case& c : cases) {

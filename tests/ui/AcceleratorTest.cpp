@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "UiTest.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/View.h"
 
 namespace {
@@ -126,6 +129,19 @@ TEST_F(Accelerators, KeysInsideAControlsOwnWidgetsAreTranslatedToo)
     QTest::keyClick(edit, Qt::Key_A);
     EXPECT_EQ(log, (Log{"view: save"}));
     EXPECT_EQ(edit->text().toStdString(), "a");
+}
+
+TEST_F(Accelerators, EnterInABoxOverTheFramePressesTheBoxsDefaultButton)
+{
+    // The frame's table takes Enter; the box, a window of its own, keeps it.
+    CMessageBoxPresenter::SetShownHook([](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Return);
+        // Should the key go elsewhere, the box still ends, with Cancel.
+        QTimer::singleShot(3000, box, [box] { static_cast<QMessageBox*>(box)->reject(); });
+    });
+    EXPECT_EQ(CMessageBoxPresenter::Show(&main, "Ready?", "Vocatrix", MB_OKCANCEL), IDOK);
+    CMessageBoxPresenter::SetShownHook(nullptr);
+    EXPECT_EQ(log, Log{});
 }
 
 TEST(AcceleratorTables, EntriesMatchTheKeyAndExactlyTheirModifiers)
