@@ -1,4 +1,4 @@
-#include "framework/IntroViewJournal.h"
+#include "analyzer/screens/IntroViewJournal.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewJournal, CIntroView)
 

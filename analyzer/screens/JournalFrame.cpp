@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "framework/IntroViewJournal.h"
+#include "analyzer/screens/IntroViewJournal.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CJournalFrame, CIntroScreensFrame)

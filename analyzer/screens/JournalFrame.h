@@ -1,7 +1,7 @@
 #pragma once
 // CJournalFrame: the frame of the Life Analyzer, for now only its introduction
 // screens (CIntroViewJournal).
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 class CJournalFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CJournalFrame)

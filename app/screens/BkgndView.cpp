@@ -6,7 +6,7 @@
 #include "app/AttrTables.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DIB.h"
-#include "framework/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlane.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/WaitCursor.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "framework/IntroViewAttributes.h"
+#include "attributes/screens/IntroViewAttributes.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CAttributesFrame, CIntroScreensFrame)

@@ -1,7 +1,7 @@
 #pragma once
 // CAttributesFrame: the frame of the Attribute Ratings exercise, for now only its introduction
 // screens (CIntroViewAttributes).
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 class CAttributesFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CAttributesFrame)

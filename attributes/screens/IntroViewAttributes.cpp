@@ -1,4 +1,4 @@
-#include "framework/IntroViewAttributes.h"
+#include "attributes/screens/IntroViewAttributes.h"
 
 #include "framework/DibStatic.h"
 

@@ -1,4 +1,4 @@
-#include "framework/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch.h"
 
 #include <vector>
 

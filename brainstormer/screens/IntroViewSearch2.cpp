@@ -1,4 +1,4 @@
-#include "framework/IntroViewSearch2.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
 
 #include "app/AttrTables.h"
 #include "platform/ui/SSPNCtrl.h"

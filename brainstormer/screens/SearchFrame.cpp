@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "framework/IntroViewSearch.h"
-#include "framework/IntroViewSearch2.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CSearchFrame, CIntroScreensFrame)

@@ -1,7 +1,7 @@
 #pragma once
 // CSearchFrame: the frame of the Career Brainstormer, for now only its introduction
 // screens (CIntroViewSearch -> CIntroViewSearch2).
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 class CSearchFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CSearchFrame)

@@ -1,4 +1,4 @@
-#include "framework/IntroViewPType.h"
+#include "personality/screens/IntroViewPType.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPType, CIntroView)
 

@@ -1,4 +1,4 @@
-#include "framework/IntroViewPType2.h"
+#include "personality/screens/IntroViewPType2.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPType2, CIntroView)
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "framework/IntroViewPType.h"
-#include "framework/IntroViewPType2.h"
+#include "personality/screens/IntroViewPType.h"
+#include "personality/screens/IntroViewPType2.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CPTypeFrame, CIntroScreensFrame)

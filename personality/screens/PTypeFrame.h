@@ -1,7 +1,7 @@
 #pragma once
 // CPTypeFrame: the frame of the Personality Type Inventory, for now only its introduction
 // screens (CIntroViewPType -> CIntroViewPType2).
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 class CPTypeFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CPTypeFrame)

@@ -1,4 +1,4 @@
-#include "framework/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlane.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPlane, CIntroView)
 

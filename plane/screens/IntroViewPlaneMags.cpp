@@ -1,4 +1,4 @@
-#include "framework/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneMags.h"
 
 #include "framework/DibStatic.h"
 

@@ -1,4 +1,4 @@
-#include "framework/IntroViewPlaneSeats.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
 
 #include "framework/DibStatic.h"
 

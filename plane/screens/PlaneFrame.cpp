@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "framework/IntroViewPlane.h"
-#include "framework/IntroViewPlaneMags.h"
-#include "framework/IntroViewPlaneSeats.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CPlaneFrame, CIntroScreensFrame)

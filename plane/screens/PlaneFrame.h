@@ -1,7 +1,7 @@
 #pragma once
 // CPlaneFrame: the frame of the Plane Flight exercise, for now only its introduction
 // screens (CIntroViewPlane -> CIntroViewPlaneMags -> CIntroViewPlaneSeats).
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 class CPlaneFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CPlaneFrame)
