@@ -28,6 +28,11 @@
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
+#include "analyzer/screens/AnalyzerScreens.h"
+#include "attributes/screens/AttributesScreens.h"
+#include "brainstormer/screens/BrainstormerScreens.h"
+#include "personality/screens/PersonalityScreens.h"
+#include "plane/screens/PlaneScreens.h"
 #include "attributes/screens/IntroViewAttributes.h"
 #include "analyzer/screens/IntroViewJournal.h"
 #include "personality/screens/IntroViewPType.h"
@@ -362,6 +367,13 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The components' screens, as the program registers them before its
+    // start-up.
+    RegisterPersonalityScreens();
+    RegisterPlaneScreens();
+    RegisterAnalyzerScreens();
+    RegisterAttributesScreens();
+    RegisterBrainstormerScreens();
     CVocatrixApp app;
     // The start-up's login: a new user, the password typed twice.
     harness::CScriptedDialogs loginDialogs;

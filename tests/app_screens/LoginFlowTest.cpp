@@ -20,6 +20,7 @@
 #include "app/screens/TestLauncher.h"
 #include "plane/screens/IntroViewPlane.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ComponentScreens.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeMsgDlg.h"
@@ -105,6 +106,7 @@ protected:
         ASSERT_TRUE(WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE));
         RECT workArea{0, 0, 1024, 768};
         SetWorkAreaForTesting(&workArea);
+        RegisterComponentScreens();
     }
     void TearDown() override
     {

@@ -39,6 +39,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 // An introduction that notes the Attribute Ratings launcher's pending index
@@ -111,6 +112,7 @@ protected:
     {
         RegisterFrameworkResources();
         RegisterFrameworkPictures();
+        RegisterComponentScreens();
         CTestLauncher::RegisterResources();
         GetStockBrushes().CreateFonts();
         GetStockBrushes().CreateBrushes();

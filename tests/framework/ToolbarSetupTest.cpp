@@ -19,6 +19,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ComponentScreens.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ protected:
     {
         RegisterFrameworkResources();
         RegisterFrameworkPictures();
+        RegisterComponentScreens();
         GetStockBrushes().CreateFonts();
         ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT { 0, 0, 1800, 200 }, nullptr));
         ASSERT_TRUE(m_bar.Create(&m_host));
