@@ -6,7 +6,6 @@
 #include "app/AttrTables.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DIB.h"
-#include "plane/screens/IntroViewPlane.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/WaitCursor.h"
@@ -165,7 +164,7 @@ BOOL CBkgndView::OpenAttributeRatings(int tab, BOOL returnWhenDone)
 
 void CBkgndView::OnPlaneFlight()
 {
-    OpenPlaneFlight(RUNTIME_CLASS(CIntroViewPlane), FALSE);
+    OpenPlaneFlight(CRuntimeClass::FromName("CIntroViewPlane"), FALSE);
 }
 
 void CBkgndView::OnPersonalityType()

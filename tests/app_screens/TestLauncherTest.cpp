@@ -20,6 +20,7 @@
 #include "plane/screens/PlaneFrame.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "app/screens/TestLauncher.h"
+#include "app/screens/VocatrixApp.h"
 #include "framework/CurrentAccount.h"
 #include "attributes/screens/IntroViewAttributes.h"
 #include "analyzer/screens/IntroViewJournal.h"
@@ -350,6 +351,27 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
     // Nothing was written into the user's folder.
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
     EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+// The program's launchers find each component's frame and first screen by
+// their class names once the components' screens are registered, as the
+// program's start-up registers them.
+TEST(ProgramLaunchersTest, FindEveryComponentsFrameAndFirstScreenByName)
+{
+    RegisterComponentScreens();
+    CVocatrixApp app;
+    app.CreateTemplates();
+    for (const ComponentCase& c : kComponents) {
+        SCOPED_TRACE(c.frameName);
+        const CTestLauncher* launcher = app.GetLauncher(c.launcher);
+        ASSERT_NE(launcher, nullptr);
+        EXPECT_EQ(launcher->GetFrameClass(), c.frameClass);
+        EXPECT_EQ(launcher->GetFirstViewClass(), c.screens.front().first);
+        EXPECT_NE(launcher->GetTemplate(), nullptr);
+    }
+    for (int i = 0; i < LAUNCHER_COUNT; ++i)
+        CTestLauncher::Set(i, nullptr);
+    CTestLauncher::SetLoginFunction(nullptr);
 }
 
 }  // namespace
