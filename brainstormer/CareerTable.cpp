@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"

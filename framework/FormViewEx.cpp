@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/DlgTemplateReader.h"
 #include "framework/MainFrame.h"
 #include "framework/SerialFrame.h"

@@ -3,7 +3,7 @@
 #include "MainScreenResources.h"
 #include "ShellPictures.h"
 #include "app/AccountDoc.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DIB.h"
 #include "framework/SerialFrame.h"

@@ -1,6 +1,6 @@
 #include "brainstormer/screens/IntroViewSearch2.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "platform/ui/SSPNCtrl.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)

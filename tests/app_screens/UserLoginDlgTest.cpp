@@ -11,7 +11,7 @@
 #include "ShellResources.h"
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "app/screens/FindUserDlg.h"
 #include "app/screens/UserLoginDlg.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/RichIntroCtrl.h"
 #include "framework/RichPromptCtrl.h"

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AttrTable.h"
-#include "app/AttrTables.h"
-#include "app/RatingList.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/RatingList.h"
+#include "vocabulary/CareerCategory.h"
 #include "platform/base/ListBoxTarget.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/RatingList.h"
+#include "vocabulary/RatingList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "tests/support/ByteWriter.h"
