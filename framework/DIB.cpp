@@ -8,6 +8,7 @@
 
 #include "DIBPalette.h"
 #include "platform/base/BitmapResources.h"
+#include "platform/base/ByteOrder.h"
 #include "platform/ui/Dc.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
@@ -19,13 +20,6 @@ constexpr std::size_t kFileHeaderSize = 14;     // BITMAPFILEHEADER
 constexpr std::size_t kInfoHeaderSize = 40;     // BITMAPINFOHEADER
 constexpr std::size_t kCoreHeaderSize = 12;     // BITMAPCOREHEADER
 
-WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
-}
-LONG ReadLong(const BYTE* p) { return static_cast<LONG>(ReadDword(p)); }
 
 // A header block and zeroed pixels of the given size, both or neither.
 bool AllocateImage(std::size_t pixelBytes, BITMAPINFO*& info, BYTE*& bits)
@@ -160,24 +154,24 @@ BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)
     if (fileImage) {
         if (size < kFileHeaderSize)
             return FALSE;
-        bitsOffset = ReadDword(data + 10);
+        bitsOffset = GetLittleEndian<DWORD>(data + 10);
         infoOffset = kFileHeaderSize;
     }
     if (size - infoOffset < kInfoHeaderSize)
         return FALSE;
     const BYTE* hdr = data + infoOffset;
-    const DWORD headerSize = ReadDword(hdr);
+    const DWORD headerSize = GetLittleEndian<DWORD>(hdr);
     // Core headers (12 bytes) store their colours as triples and are not
     // taken; later, longer headers begin with the same 40 bytes.
     if (headerSize < kInfoHeaderSize || headerSize > size - infoOffset)
         return FALSE;
 
-    const LONG width = ReadLong(hdr + 4);
-    const LONG height = ReadLong(hdr + 8);
-    const WORD planes = ReadWord(hdr + 12);
-    const WORD bitCount = ReadWord(hdr + 14);
-    const DWORD compression = ReadDword(hdr + 16);
-    const DWORD colorsUsed = ReadDword(hdr + 32);
+    const LONG width = GetLittleEndian<LONG>(hdr + 4);
+    const LONG height = GetLittleEndian<LONG>(hdr + 8);
+    const WORD planes = GetLittleEndian<WORD>(hdr + 12);
+    const WORD bitCount = GetLittleEndian<WORD>(hdr + 14);
+    const DWORD compression = GetLittleEndian<DWORD>(hdr + 16);
+    const DWORD colorsUsed = GetLittleEndian<DWORD>(hdr + 32);
     if (width < 1 || width > kMaxDimension || height < 1 || height > kMaxDimension)
         return FALSE;
     if (planes != 1 || bitCount != 8 || compression != BI_RGB || colorsUsed > 256)
@@ -210,10 +204,10 @@ BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)
     h.biBitCount = bitCount;
     h.biCompression = compression;
     h.biSizeImage = static_cast<DWORD>(imageSize);
-    h.biXPelsPerMeter = ReadLong(hdr + 24);
-    h.biYPelsPerMeter = ReadLong(hdr + 28);
+    h.biXPelsPerMeter = GetLittleEndian<LONG>(hdr + 24);
+    h.biYPelsPerMeter = GetLittleEndian<LONG>(hdr + 28);
     h.biClrUsed = colorsUsed;
-    h.biClrImportant = ReadDword(hdr + 36);
+    h.biClrImportant = GetLittleEndian<DWORD>(hdr + 36);
     for (std::size_t i = 0; i < colors; ++i) {
         const BYTE* q = data + tableOffset + 4 * i;
         info->bmiColors[i] = RGBQUAD{q[0], q[1], q[2], q[3]};
@@ -233,15 +227,15 @@ int CDIB::GetNumColors(const BYTE* header, std::size_t size)
 {
     if (!header || size < 4)
         return 0;
-    const DWORD headerSize = ReadDword(header);
+    const DWORD headerSize = GetLittleEndian<DWORD>(header);
     if (headerSize == kCoreHeaderSize)
-        return size < kCoreHeaderSize ? 0 : ColorsForBitCount(ReadWord(header + 10));
+        return size < kCoreHeaderSize ? 0 : ColorsForBitCount(GetLittleEndian<WORD>(header + 10));
     if (size < kInfoHeaderSize)
         return 0;
-    const DWORD used = ReadDword(header + 32);
+    const DWORD used = GetLittleEndian<DWORD>(header + 32);
     if (used != 0)
         return used > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(used);
-    return ColorsForBitCount(ReadWord(header + 14));
+    return ColorsForBitCount(GetLittleEndian<WORD>(header + 14));
 }
 
 int CDIB::GetNumColors() const

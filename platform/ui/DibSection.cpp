@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/base/ByteOrder.h"
+
 namespace {
 
 constexpr int kMaxDimension = 16384;
@@ -11,16 +13,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr QRgb kOpaque = 0xFF000000u;
-
-WORD ReadWord(const BYTE* p)
-{
-    return static_cast<WORD>(p[0] | (p[1] << 8));
-}
-DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16)
-        | (static_cast<DWORD>(p[3]) << 24);
-}
 
 unsigned Rgb(const RGBQUAD& q)
 {
@@ -122,7 +114,7 @@ bool CDibSection::Parse(const void* header, std::size_t headerBytes, Layout* lay
     if (!header || !layout || headerBytes < 4)
         return false;
     const auto* p = static_cast<const BYTE*>(header);
-    const DWORD size = ReadDword(p);
+    const DWORD size = GetLittleEndian<DWORD>(p);
     Layout l;
     long height = 0;
     std::size_t entrySize = 4;
@@ -130,21 +122,21 @@ bool CDibSection::Parse(const void* header, std::size_t headerBytes, Layout* lay
     if (size == kCoreHeaderSize) {
         if (headerBytes < kCoreHeaderSize)
             return false;
-        l.width = ReadWord(p + 4);
-        height = ReadWord(p + 6);
-        if (ReadWord(p + 8) != 1)
+        l.width = GetLittleEndian<WORD>(p + 4);
+        height = GetLittleEndian<WORD>(p + 6);
+        if (GetLittleEndian<WORD>(p + 8) != 1)
             return false;
-        l.bitCount = ReadWord(p + 10);
+        l.bitCount = GetLittleEndian<WORD>(p + 10);
         entrySize = 3;
     } else if (size >= kInfoHeaderSize) {
         if (headerBytes < size)
             return false;
-        l.width = static_cast<LONG>(ReadDword(p + 4));
-        height = static_cast<LONG>(ReadDword(p + 8));
-        if (ReadWord(p + 12) != 1 || ReadDword(p + 16) != BI_RGB)
+        l.width = static_cast<LONG>(GetLittleEndian<DWORD>(p + 4));
+        height = static_cast<LONG>(GetLittleEndian<DWORD>(p + 8));
+        if (GetLittleEndian<WORD>(p + 12) != 1 || GetLittleEndian<DWORD>(p + 16) != BI_RGB)
             return false;
-        l.bitCount = ReadWord(p + 14);
-        used = ReadDword(p + 32);
+        l.bitCount = GetLittleEndian<WORD>(p + 14);
+        used = GetLittleEndian<DWORD>(p + 32);
     } else {
         return false;
     }
@@ -202,9 +194,9 @@ QImage CDibSection::DecodePacked(const BYTE* data, std::size_t size)
     const BYTE* header = data;
     std::size_t headerBytes = size;
     std::size_t pixelsOffset = 0; // 0: right after the colour table
-    bool file = size >= kFileHeaderSize && ReadWord(data) == BITMAP_FILE_TYPE;
+    bool file = size >= kFileHeaderSize && GetLittleEndian<WORD>(data) == BITMAP_FILE_TYPE;
     if (file) {
-        pixelsOffset = ReadDword(data + 10);
+        pixelsOffset = GetLittleEndian<DWORD>(data + 10);
         header = data + kFileHeaderSize;
         headerBytes = size - kFileHeaderSize;
     }
