@@ -4,14 +4,11 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "platform/base/ByteOrder.h"
+#include "platform/base/BitmapHeader.h"
 
 namespace {
 
-constexpr int kMaxDimension = 16384;
-constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kCoreHeaderSize = 12;
 constexpr QRgb kOpaque = 0xFF000000u;
 
 unsigned Rgb(const RGBQUAD& q)
@@ -111,41 +108,29 @@ BYTE CDibSection::NearestIndex(unsigned rgb) const
 
 bool CDibSection::Parse(const void* header, std::size_t headerBytes, Layout* layout)
 {
-    if (!header || !layout || headerBytes < 4)
+    if (!layout)
         return false;
     const auto* p = static_cast<const BYTE*>(header);
-    const DWORD size = GetLittleEndian<DWORD>(p);
-    Layout l;
-    long height = 0;
-    std::size_t entrySize = 4;
-    DWORD used = 0;
-    if (size == kCoreHeaderSize) {
-        if (headerBytes < kCoreHeaderSize)
-            return false;
-        l.width = GetLittleEndian<WORD>(p + 4);
-        height = GetLittleEndian<WORD>(p + 6);
-        if (GetLittleEndian<WORD>(p + 8) != 1)
-            return false;
-        l.bitCount = GetLittleEndian<WORD>(p + 10);
-        entrySize = 3;
-    } else if (size >= kInfoHeaderSize) {
-        if (headerBytes < size)
-            return false;
-        l.width = static_cast<LONG>(GetLittleEndian<DWORD>(p + 4));
-        height = static_cast<LONG>(GetLittleEndian<DWORD>(p + 8));
-        if (GetLittleEndian<WORD>(p + 12) != 1 || GetLittleEndian<DWORD>(p + 16) != BI_RGB)
-            return false;
-        l.bitCount = GetLittleEndian<WORD>(p + 14);
-        used = GetLittleEndian<DWORD>(p + 32);
-    } else {
+    BitmapHeaderFields fields;
+    if (!ReadBitmapHeader(p, headerBytes, &fields))
         return false;
-    }
+    if (!fields.core && (fields.size < kInfoHeaderSize || headerBytes < fields.size))
+        return false;
+    if (fields.planes != 1 || fields.compression != BI_RGB)
+        return false;
+    const DWORD size = fields.size;
+    Layout l;
+    l.width = fields.width;
+    long height = fields.height;
+    l.bitCount = fields.bitCount;
+    const std::size_t entrySize = fields.core ? 3 : 4;
+    const DWORD used = fields.colorsUsed;
     if (l.bitCount != 1 && l.bitCount != 4 && l.bitCount != 8 && l.bitCount != 24)
         return false;
     l.topDown = height < 0;
     if (height < 0)
         height = -height;
-    if (l.width < 1 || l.width > kMaxDimension || height < 1 || height > kMaxDimension)
+    if (l.width < 1 || l.width > kMaxBitmapDimension || height < 1 || height > kMaxBitmapDimension)
         return false;
     l.height = static_cast<int>(height);
     l.stride = StrideFor(l.width, l.bitCount);
@@ -191,15 +176,13 @@ QImage CDibSection::DecodePacked(const BYTE* data, std::size_t size)
 {
     if (!data)
         return QImage();
-    const BYTE* header = data;
-    std::size_t headerBytes = size;
-    std::size_t pixelsOffset = 0; // 0: right after the colour table
-    bool file = size >= kFileHeaderSize && GetLittleEndian<WORD>(data) == BITMAP_FILE_TYPE;
-    if (file) {
-        pixelsOffset = GetLittleEndian<DWORD>(data + 10);
-        header = data + kFileHeaderSize;
-        headerBytes = size - kFileHeaderSize;
-    }
+    BitmapBytes located;
+    if (!LocateBitmapHeader(data, size, &located))
+        return QImage();
+    const BYTE* header = located.header;
+    const std::size_t headerBytes = located.headerBytes;
+    const std::size_t pixelsOffset = located.pixelsOffset;
+    const bool file = located.file;
     Layout l;
     if (!Parse(header, headerBytes, &l))
         return QImage();
