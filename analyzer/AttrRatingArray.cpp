@@ -4,7 +4,7 @@
 
 #include "AnalysisLine.h"
 #include "Attribute.h"
-#include "app/RatingList.h"
+#include "vocabulary/RatingList.h"
 #include "platform/base/ListBoxTarget.h"
 
 CAttrRatingArray g_ActivityRatings;

@@ -4,7 +4,7 @@
 // and stored; a bare CAttribute cannot be created by name, so a file that
 // names one is refused.
 #include "ArrObj.h"
-#include "app/AttrTable.h"
+#include "vocabulary/AttrTable.h"
 
 class IAttrListSelector;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/WaitCursor.h"

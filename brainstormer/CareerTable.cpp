@@ -5,10 +5,11 @@
 #include <cstring>
 #include <new>
 
-#include "CareerCategory.h"
+#include "platform/base/ByteOrder.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ BOOL ReportVersion(int major)
     AfxMessageBox(text, MB_OK);
     return FALSE;
 }
-
-DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
-
-WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | p[1] << 8); }
 
 bool HasEndMark(const LONG (&ids)[CAREER_ID_SLOTS])
 {
@@ -147,8 +140,8 @@ BOOL CareerTable::BeginLoad(const BYTE* header, std::size_t headerBytes, std::si
     if (headerBytes < 4)
         return Report(DbError::Read, path);
 
-    const WORD major = ReadWord(header);
-    const WORD minor = ReadWord(header + 2);
+    const WORD major = GetLittleEndian<WORD>(header);
+    const WORD minor = GetLittleEndian<WORD>(header + 2);
     if (version)
         *version = static_cast<DWORD>(major) << 16 | minor;
     if (major != CAREER_DB_MAJOR_VERSION)
@@ -156,8 +149,8 @@ BOOL CareerTable::BeginLoad(const BYTE* header, std::size_t headerBytes, std::si
     if (headerBytes < kHeaderBytes)
         return Report(DbError::Read, path);
 
-    const std::size_t dataBytes = ReadDword(header + 4);
-    const std::size_t recordBytes = ReadDword(header + 8);
+    const std::size_t dataBytes = GetLittleEndian<DWORD>(header + 4);
+    const std::size_t recordBytes = GetLittleEndian<DWORD>(header + 8);
     // Nothing is allocated for a data block the file does not hold.
     if (dataBytes > size - kHeaderBytes)
         return Report(DbError::Read, path);

@@ -3,7 +3,7 @@
 // criteria type, taken from the user's results, whose groups the user may
 // re-weigh, whose top group may be required (999) and whose bottom group
 // may eliminate careers (-999).
-#include "app/RatingList.h"
+#include "vocabulary/RatingList.h"
 
 // Criteria types: the order of the criteria pages, the frame's flags and
 // CSearchCriteria::GetSummary. Type 6 is the career filter.

@@ -5,7 +5,7 @@
 
 #include "CareerTable.h"
 #include "CriteriaList.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // item's value is its resolved weight: 999 required, -999 eliminating,
 // otherwise the group's weight (0 for neutral items).
 #include "CareerTable.h"
-#include "app/RatingList.h"
+#include "vocabulary/RatingList.h"
 
 class CCriteriaList;
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "CareerTable.h"
 
 static_assert(offsetof(CareerCategory, traits) == offsetof(CareerCategory, activities) + CAREER_MERGED_LIST * sizeof(int) &&

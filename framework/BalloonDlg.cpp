@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Cursor.h"

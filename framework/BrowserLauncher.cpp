@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Registry.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/ui/Shell.h"
@@ -32,13 +33,6 @@ bool ReadClassesDefault(const char* keyPath, std::string* text, DWORD* size)
     return true;
 }
 
-DWORD ReadDword(const std::string& bytes, std::size_t offset)
-{
-    DWORD value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
-    return value;
-}
 }
 
 CBrowserLauncher::CBrowserLauncher(const char* pageName)
@@ -150,7 +144,7 @@ BOOL CBrowserLauncher::ListWindows(DWORD* ids)
     const std::string& bytes = answer.str();
     int count = 0;
     for (std::size_t offset = 0; offset + 4 <= bytes.size() && count < kMaxWindows; offset += 4) {
-        const DWORD id = ReadDword(bytes, offset);
+        const DWORD id = GetLittleEndian<DWORD>(reinterpret_cast<const BYTE*>(bytes.data()) + offset);
         if (id == 0)
             break;
         ids[count++] = id;
@@ -265,7 +259,7 @@ BOOL CBrowserLauncher::OpenURL(const char* url)
     CString answer;
     BOOL success = FALSE;
     if (RequestOn(conv, item, answer) && answer.GetLength() >= 4) {
-        const DWORD id = ReadDword(answer.str(), 0);
+        const DWORD id = GetLittleEndian<DWORD>(reinterpret_cast<const BYTE*>(answer.str().data()));
         success = id != 0 && id != 0xFFFFFFFFu;
     }
     DdeDisconnect(conv);

@@ -8,6 +8,7 @@
 
 #include "DIBPalette.h"
 #include "platform/base/BitmapResources.h"
+#include "platform/base/BitmapHeader.h"
 #include "platform/ui/Dc.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
@@ -15,17 +16,8 @@ IMPLEMENT_DYNCREATE(CDIB, CObject)
 CDIB::BitmapFinder CDIB::s_bitmapFinder = nullptr;
 
 namespace {
-constexpr std::size_t kFileHeaderSize = 14;     // BITMAPFILEHEADER
 constexpr std::size_t kInfoHeaderSize = 40;     // BITMAPINFOHEADER
-constexpr std::size_t kCoreHeaderSize = 12;     // BITMAPCOREHEADER
 
-WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
-}
-LONG ReadLong(const BYTE* p) { return static_cast<LONG>(ReadDword(p)); }
 
 // A header block and zeroed pixels of the given size, both or neither.
 bool AllocateImage(std::size_t pixelBytes, BITMAPINFO*& info, BYTE*& bits)
@@ -154,30 +146,27 @@ BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)
     // A .bmp file starts with "BM" and says where its pixels lie; a bitmap
     // resource starts with the header size (never "BM") and has its pixels
     // right after the colour table.
-    std::size_t infoOffset = 0;
-    std::size_t bitsOffset = 0;
-    bool fileImage = size >= 2 && data[0] == 'B' && data[1] == 'M';
-    if (fileImage) {
-        if (size < kFileHeaderSize)
-            return FALSE;
-        bitsOffset = ReadDword(data + 10);
-        infoOffset = kFileHeaderSize;
-    }
-    if (size - infoOffset < kInfoHeaderSize)
+    BitmapBytes located;
+    if (!LocateBitmapHeader(data, size, &located))
         return FALSE;
-    const BYTE* hdr = data + infoOffset;
-    const DWORD headerSize = ReadDword(hdr);
+    const std::size_t infoOffset = static_cast<std::size_t>(located.header - data);
+    std::size_t bitsOffset = located.pixelsOffset;
+    const bool fileImage = located.file;
+    const BYTE* hdr = located.header;
+    BitmapHeaderFields fields;
     // Core headers (12 bytes) store their colours as triples and are not
     // taken; later, longer headers begin with the same 40 bytes.
-    if (headerSize < kInfoHeaderSize || headerSize > size - infoOffset)
+    if (!ReadBitmapHeader(hdr, located.headerBytes, &fields) || fields.core || fields.size < kInfoHeaderSize ||
+        fields.size > located.headerBytes)
         return FALSE;
+    const DWORD headerSize = fields.size;
 
-    const LONG width = ReadLong(hdr + 4);
-    const LONG height = ReadLong(hdr + 8);
-    const WORD planes = ReadWord(hdr + 12);
-    const WORD bitCount = ReadWord(hdr + 14);
-    const DWORD compression = ReadDword(hdr + 16);
-    const DWORD colorsUsed = ReadDword(hdr + 32);
+    const LONG width = fields.width;
+    const LONG height = fields.height;
+    const WORD planes = fields.planes;
+    const WORD bitCount = fields.bitCount;
+    const DWORD compression = fields.compression;
+    const DWORD colorsUsed = fields.colorsUsed;
     if (width < 1 || width > kMaxDimension || height < 1 || height > kMaxDimension)
         return FALSE;
     if (planes != 1 || bitCount != 8 || compression != BI_RGB || colorsUsed > 256)
@@ -210,10 +199,10 @@ BOOL CDIB::LoadFromMemory(const BYTE* data, std::size_t size)
     h.biBitCount = bitCount;
     h.biCompression = compression;
     h.biSizeImage = static_cast<DWORD>(imageSize);
-    h.biXPelsPerMeter = ReadLong(hdr + 24);
-    h.biYPelsPerMeter = ReadLong(hdr + 28);
+    h.biXPelsPerMeter = fields.xPelsPerMeter;
+    h.biYPelsPerMeter = fields.yPelsPerMeter;
     h.biClrUsed = colorsUsed;
-    h.biClrImportant = ReadDword(hdr + 36);
+    h.biClrImportant = fields.colorsImportant;
     for (std::size_t i = 0; i < colors; ++i) {
         const BYTE* q = data + tableOffset + 4 * i;
         info->bmiColors[i] = RGBQUAD{q[0], q[1], q[2], q[3]};
@@ -231,17 +220,13 @@ int CDIB::GetStride() const { return StrideFor(GetDibWidth()); }
 
 int CDIB::GetNumColors(const BYTE* header, std::size_t size)
 {
-    if (!header || size < 4)
+    BitmapHeaderFields fields;
+    if (!ReadBitmapHeader(header, size, &fields))
         return 0;
-    const DWORD headerSize = ReadDword(header);
-    if (headerSize == kCoreHeaderSize)
-        return size < kCoreHeaderSize ? 0 : ColorsForBitCount(ReadWord(header + 10));
-    if (size < kInfoHeaderSize)
-        return 0;
-    const DWORD used = ReadDword(header + 32);
+    const DWORD used = fields.colorsUsed; // 0 in a core header
     if (used != 0)
         return used > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(used);
-    return ColorsForBitCount(ReadWord(header + 14));
+    return ColorsForBitCount(fields.bitCount);
 }
 
 int CDIB::GetNumColors() const

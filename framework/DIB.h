@@ -10,6 +10,7 @@
 // caller that forgets to clip gets a cut-down copy instead of a stray write.
 #include <cstddef>
 
+#include "platform/base/BitmapHeader.h"
 #include "platform/base/BitmapInfo.h"
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
@@ -26,7 +27,7 @@ public:
     static constexpr int kHeaderBlockSize = 1064;
     // Larger pictures are refused: nothing the program shows comes near it,
     // and it keeps stride x height far from overflowing.
-    static constexpr int kMaxDimension = 16384;
+    static constexpr int kMaxDimension = kMaxBitmapDimension;
 
     CDIB();                               // a 16 x 16 picture
     ~CDIB() override;

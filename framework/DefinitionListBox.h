@@ -4,7 +4,7 @@
 // left press. With text-after-tab the items are "number.\tname" lines
 // and the name after the first tab is looked up. Over an item it shows the
 // pointing cursor.
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "platform/ui/ListBox.h"
 
 class CDefinitionListBox : public CListBox {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/AttrTable.h"
+#include "vocabulary/AttrTable.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/ItemHitTest.h"
 #include "platform/ui/Wnd.h"

@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/DlgTemplateReader.h"
 #include "framework/MainFrame.h"
 #include "framework/SerialFrame.h"
 #include "framework/Sprite.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/Archive.h"
+#include "platform/base/BitmapHeader.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
@@ -64,23 +65,11 @@ int ResourceBitCount(UINT bitmapId)
     const BitmapResource* res = FindBitmapResource(bitmapId);
     if (!res || !res->data)
         return 0;
-    const BYTE* data = res->data;
-    std::size_t size = res->size;
-    if (size >= sizeof(BITMAPFILEHEADER) && data[0] == 'B' && data[1] == 'M') {
-        data += sizeof(BITMAPFILEHEADER);
-        size -= sizeof(BITMAPFILEHEADER);
-    }
-    if (size >= sizeof(BITMAPINFOHEADER)) {
-        BITMAPINFOHEADER header;
-        std::memcpy(&header, data, sizeof header);
-        if (header.biSize == sizeof(BITMAPCOREHEADER) && size >= sizeof(BITMAPCOREHEADER)) {
-            BITMAPCOREHEADER core;
-            std::memcpy(&core, data, sizeof core);
-            return core.bcBitCount;
-        }
-        return header.biBitCount;
-    }
-    return 0;
+    BitmapBytes bytes;
+    BitmapHeaderFields header;
+    if (!LocateBitmapHeader(res->data, res->size, &bytes) || !ReadBitmapHeader(bytes.header, bytes.headerBytes, &header))
+        return 0;
+    return header.bitCount;
 }
 
 // A new picture from the bitmap resource, or null after the message that

@@ -1,6 +1,6 @@
 #include "framework/IntroView.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/DibStatic.h"
 #include "framework/RichIntroCtrl.h"
 #include "framework/SerialFrame.h"

@@ -2,7 +2,7 @@
 // CPointDefinitionListBox: a mouse-relaying list box whose parent decides
 // when an item's definition is wanted (its parent hears the clicks) and
 // asks with a screen point. Over an item it shows the pointing cursor.
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/MouseRelayListBox.h"
 
 class CPointDefinitionListBox : public CMouseRelayListBox {

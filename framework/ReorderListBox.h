@@ -4,7 +4,7 @@
 // owner hears WM_CONTENT_CHANGED (wParam: this list, lParam 0) and
 // renumbers the lines; a click without movement shows the definition of
 // the name after the tab. Over an item it shows the pointing cursor.
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "platform/ui/ListBox.h"
 
 class CReorderListBox : public CListBox {

@@ -1,6 +1,6 @@
 #include "framework/RichCaptionCtrl.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 BEGIN_MESSAGE_MAP(CRichCaptionCtrl, CRichTextCtrl)
     ON_WM_LBUTTONDOWN()

@@ -1,6 +1,6 @@
 #include "framework/RichIntroCtrl.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 CRichIntroCtrl::CRichIntroCtrl() = default;
 

@@ -1,6 +1,6 @@
 #include "framework/RichPromptCtrl.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 BEGIN_MESSAGE_MAP(CRichPromptCtrl, CRichTextCtrl)
     ON_WM_LBUTTONDOWN()

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"

@@ -3,7 +3,7 @@
 // texts, captions over sheets, prompts over pictures, summaries, balloons.
 // It takes RTF as text or from a file of the program's system folder,
 // paints its background in one of the shared colours (g_StockColors,
-// app/AttrTables.h), ignores mouse presses and keys (the user can neither
+// vocabulary/AttrTables.h), ignores mouse presses and keys (the user can neither
 // select nor take the focus through it), always shows the arrow cursor,
 // and tells its parent when the user scrolls it: WM_CONTENT_CHANGED
 // (0, 0) is posted to the parent after each WM_VSCROLL, in place of the

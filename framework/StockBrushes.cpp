@@ -1,6 +1,6 @@
 #include "framework/StockBrushes.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/SysColors.h"
 

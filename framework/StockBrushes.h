@@ -18,7 +18,7 @@ public:
     static constexpr int kFontCount = 2;
     static constexpr int kBrushCount = 27;
 
-    // Brush indexes beside the 25 colours (StockColor in app/AttrTables.h).
+    // Brush indexes beside the 25 colours (StockColor in vocabulary/AttrTables.h).
     enum : int {
         SHADOW = 25,            // 8 x 8 pattern: rows alternate 0x55 and 0xAA
         MDICLIENT_BKGND = 26,   // COLOR_APPWORKSPACE

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"

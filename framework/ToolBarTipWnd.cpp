@@ -1,6 +1,6 @@
 #include "framework/ToolBarTipWnd.h"
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/Pen.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/AccountDoc.h"
-#include "app/RatingList.h"
+#include "vocabulary/RatingList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageBox.h"
 

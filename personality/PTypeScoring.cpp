@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 const char kLetters[] = "EISNTFJP";

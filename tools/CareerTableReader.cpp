@@ -9,8 +9,8 @@
 #include <iterator>
 #include <map>
 
-#include "app/AttrTables.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerTexts.h"
 #include "platform/base/Cp1252.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AttrTable.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 #include "plane/PlaneExercise.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"

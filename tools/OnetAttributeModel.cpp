@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "CareerTableReader.h"
-#include "app/AttrTables.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 #include "platform/base/Cp1252.h"
 
 namespace {

@@ -7,20 +7,9 @@
 #include <unordered_map>
 
 #include "platform/base/BitmapInfo.h"
+#include "platform/base/ByteOrder.h"
 
 namespace {
-
-void PutWord(std::vector<BYTE>& out, std::size_t at, unsigned v)
-{
-    out[at] = static_cast<BYTE>(v & 0xFF);
-    out[at + 1] = static_cast<BYTE>((v >> 8) & 0xFF);
-}
-
-void PutDword(std::vector<BYTE>& out, std::size_t at, unsigned long v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + static_cast<std::size_t>(i)] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
-}
 
 std::string CString(const std::string& s)
 {
@@ -102,14 +91,14 @@ std::vector<BYTE> CPictureCompiler::PackDib(int width, int height, const std::ve
     const std::size_t tableOffset = sizeof(BITMAPINFOHEADER);
     const std::size_t bitsOffset = tableOffset + 4 * CPicturePalette::kSize;
     std::vector<BYTE> out(bitsOffset + imageSize, 0);
-    PutDword(out, 0, sizeof(BITMAPINFOHEADER));
-    PutDword(out, 4, static_cast<unsigned long>(width));
-    PutDword(out, 8, static_cast<unsigned long>(height));
-    PutWord(out, 12, 1);
-    PutWord(out, 14, 8);
-    PutDword(out, 16, BI_RGB);
-    PutDword(out, 20, imageSize);
-    PutDword(out, 32, CPicturePalette::kSize);
+    PutLittleEndian<DWORD>(&out[0], sizeof(BITMAPINFOHEADER));
+    PutLittleEndian<DWORD>(&out[4], static_cast<unsigned long>(width));
+    PutLittleEndian<DWORD>(&out[8], static_cast<unsigned long>(height));
+    PutLittleEndian<WORD>(&out[12], 1);
+    PutLittleEndian<WORD>(&out[14], 8);
+    PutLittleEndian<DWORD>(&out[16], BI_RGB);
+    PutLittleEndian<DWORD>(&out[20], imageSize);
+    PutLittleEndian<DWORD>(&out[32], CPicturePalette::kSize);
     RGBQUAD table[CPicturePalette::kSize];
     m_palette.FillColorTable(table);
     for (int i = 0; i < CPicturePalette::kSize; ++i) {
@@ -131,8 +120,8 @@ std::vector<BYTE> CPictureCompiler::BmpFile(const std::vector<BYTE>& dib)
 {
     constexpr std::size_t kFileHeader = sizeof(BITMAPFILEHEADER);
     std::vector<BYTE> out(kFileHeader + dib.size(), 0);
-    PutWord(out, 0, BITMAP_FILE_TYPE);
-    PutDword(out, 2, out.size());
+    PutLittleEndian<WORD>(&out[0], BITMAP_FILE_TYPE);
+    PutLittleEndian<DWORD>(&out[2], out.size());
     // The pixels follow the header and the colour table.
     std::size_t colors = 0;
     if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
@@ -140,7 +129,7 @@ std::vector<BYTE> CPictureCompiler::BmpFile(const std::vector<BYTE>& dib)
         const unsigned bitCount = dib[14] | dib[15] << 8;
         colors = used ? used : (bitCount <= 8 ? 1u << bitCount : 0u);
     }
-    PutDword(out, 10, kFileHeader + sizeof(BITMAPINFOHEADER) + 4 * colors);
+    PutLittleEndian<DWORD>(&out[10], kFileHeader + sizeof(BITMAPINFOHEADER) + 4 * colors);
     std::copy(dib.begin(), dib.end(), out.begin() + kFileHeader);
     return out;
 }

@@ -11,8 +11,8 @@
 #include "OnetConverter.h"
 #include "ToolOutput.h"
 #include "OnetTables.h"
-#include "app/AttrTables.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 
 #ifndef VX_ONET_DEFAULT_DIR
 #define VX_ONET_DEFAULT_DIR "../shared/data"

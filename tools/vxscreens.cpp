@@ -28,15 +28,20 @@
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
-#include "framework/IntroViewAttributes.h"
-#include "framework/IntroViewJournal.h"
-#include "framework/IntroViewPType.h"
-#include "framework/IntroViewPType2.h"
-#include "framework/IntroViewPlane.h"
-#include "framework/IntroViewPlaneMags.h"
-#include "framework/IntroViewPlaneSeats.h"
-#include "framework/IntroViewSearch.h"
-#include "framework/IntroViewSearch2.h"
+#include "analyzer/screens/AnalyzerScreens.h"
+#include "attributes/screens/AttributesScreens.h"
+#include "brainstormer/screens/BrainstormerScreens.h"
+#include "personality/screens/PersonalityScreens.h"
+#include "plane/screens/PlaneScreens.h"
+#include "attributes/screens/IntroViewAttributes.h"
+#include "analyzer/screens/IntroViewJournal.h"
+#include "personality/screens/IntroViewPType.h"
+#include "personality/screens/IntroViewPType2.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
 #include "app/AccountDoc.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "app/screens/BkgndView.h"
@@ -362,6 +367,13 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The components' screens, as the program registers them before its
+    // start-up.
+    RegisterPersonalityScreens();
+    RegisterPlaneScreens();
+    RegisterAnalyzerScreens();
+    RegisterAttributesScreens();
+    RegisterBrainstormerScreens();
     CVocatrixApp app;
     // The start-up's login: a new user, the password typed twice.
     harness::CScriptedDialogs loginDialogs;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ProgramVersion.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "platform/base/MessageBox.h"
 #include "framework/StockBrushes.h"

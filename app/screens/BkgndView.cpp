@@ -3,10 +3,9 @@
 #include "MainScreenResources.h"
 #include "ShellPictures.h"
 #include "app/AccountDoc.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DIB.h"
-#include "framework/IntroViewPlane.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/WaitCursor.h"
@@ -165,7 +164,7 @@ BOOL CBkgndView::OpenAttributeRatings(int tab, BOOL returnWhenDone)
 
 void CBkgndView::OnPlaneFlight()
 {
-    OpenPlaneFlight(RUNTIME_CLASS(CIntroViewPlane), FALSE);
+    OpenPlaneFlight(CRuntimeClass::FromName("CIntroViewPlane"), FALSE);
 }
 
 void CBkgndView::OnPersonalityType()

@@ -1,14 +1,20 @@
 // The program: one application object on one Qt application. With
 // --set-administrator-password it sets the installation's administrator
 // password instead (asked for on the terminal) and ends; --help shows the
-// usage.
+// usage. The components' screens are registered before the application's
+// start-up, which makes the launchers of their frames.
 #include <QApplication>
 
 #include "AdminPasswordCommand.h"
 #include "CommandLine.h"
 #include "platform/ui/Wnd.h"
 #include "VocatrixApp.h"
+#include "analyzer/screens/AnalyzerScreens.h"
 #include "app/AppPaths.h"
+#include "attributes/screens/AttributesScreens.h"
+#include "brainstormer/screens/BrainstormerScreens.h"
+#include "personality/screens/PersonalityScreens.h"
+#include "plane/screens/PlaneScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -25,6 +31,11 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     if (argc > 1)
         return RefuseArgument(argv[1], stderr);
+    RegisterPersonalityScreens();
+    RegisterPlaneScreens();
+    RegisterAnalyzerScreens();
+    RegisterAttributesScreens();
+    RegisterBrainstormerScreens();
     CVocatrixApp app;
     if (!app.InitInstance()) {
         if (app.m_pMainWnd)

@@ -1,7 +1,7 @@
 #include "app/screens/TestButton.h"
 
 #include "app/AccountDoc.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DIB.h"
 #include "framework/FormViewEx.h"

@@ -5,7 +5,7 @@
 
 #include "FindUserDlg.h"
 #include "app/AdminPassword.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "framework/MainFrame.h"
 #include "platform/base/MessageBox.h"

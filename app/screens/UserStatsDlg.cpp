@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "app/UserStats.h"
 #include "framework/StockBrushes.h"

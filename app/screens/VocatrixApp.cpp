@@ -7,15 +7,10 @@
 
 #include "AboutDlg.h"
 #include "AdminDlg.h"
-#include "AttributesFrame.h"
 #include "BkgndFrame.h"
 #include "BkgndView.h"
-#include "JournalFrame.h"
 #include "MultiDocTemplateEx.h"
-#include "PTypeFrame.h"
-#include "PlaneFrame.h"
 #include "ProductSupportDlg.h"
-#include "SearchFrame.h"
 #include "ShellResources.h"
 #include "TestLauncher.h"
 #include "UserLoginDlg.h"
@@ -25,11 +20,6 @@
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "framework/CurrentAccount.h"
-#include "framework/IntroViewAttributes.h"
-#include "framework/IntroViewJournal.h"
-#include "framework/IntroViewPType.h"
-#include "framework/IntroViewPlane.h"
-#include "framework/IntroViewSearch.h"
 #include "framework/PointingCursor.h"
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
@@ -203,12 +193,16 @@ void CVocatrixApp::CreateTemplates()
         const CRuntimeClass* frameClass;
         const CRuntimeClass* viewClass;
     } launchers[] = {
-        {LAUNCHER_PTYPE, 862, WM_PTYPE_BASE, RUNTIME_CLASS(CPTypeFrame), RUNTIME_CLASS(CIntroViewPType)},
-        {LAUNCHER_PLANE, 864, WM_PLANE_BASE, RUNTIME_CLASS(CPlaneFrame), RUNTIME_CLASS(CIntroViewPlane)},
-        {LAUNCHER_JOURNAL, 863, WM_JOURNAL_BASE, RUNTIME_CLASS(CJournalFrame), RUNTIME_CLASS(CIntroViewJournal)},
-        {LAUNCHER_ATTRIBUTES, 865, WM_ATTRIBUTES_BASE, RUNTIME_CLASS(CAttributesFrame),
-         RUNTIME_CLASS(CIntroViewAttributes)},
-        {LAUNCHER_SEARCH, 206, WM_SEARCH_BASE, RUNTIME_CLASS(CSearchFrame), RUNTIME_CLASS(CIntroViewSearch)},
+        {LAUNCHER_PTYPE, 862, WM_PTYPE_BASE, CRuntimeClass::FromName("CPTypeFrame"),
+         CRuntimeClass::FromName("CIntroViewPType")},
+        {LAUNCHER_PLANE, 864, WM_PLANE_BASE, CRuntimeClass::FromName("CPlaneFrame"),
+         CRuntimeClass::FromName("CIntroViewPlane")},
+        {LAUNCHER_JOURNAL, 863, WM_JOURNAL_BASE, CRuntimeClass::FromName("CJournalFrame"),
+         CRuntimeClass::FromName("CIntroViewJournal")},
+        {LAUNCHER_ATTRIBUTES, 865, WM_ATTRIBUTES_BASE, CRuntimeClass::FromName("CAttributesFrame"),
+         CRuntimeClass::FromName("CIntroViewAttributes")},
+        {LAUNCHER_SEARCH, 206, WM_SEARCH_BASE, CRuntimeClass::FromName("CSearchFrame"),
+         CRuntimeClass::FromName("CIntroViewSearch")},
         {LAUNCHER_MAIN_SCREEN, CMainFrame::kResourceId, 0, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView)},
     };
     for (const auto& entry : launchers)

@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include "app/AppOptions.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ClientDC.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "Cp1252.h"
 #include "File.h"
 
@@ -127,9 +128,7 @@ template <typename T>
 void PutLE(CArchive& ar, T v)
 {
     BYTE b[sizeof(T)];
-    auto u = static_cast<std::make_unsigned_t<T>>(v);
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        b[i] = static_cast<BYTE>(u >> (8 * i));
+    PutLittleEndian(b, v);
     ar.Write(b, sizeof(T));
 }
 
@@ -138,10 +137,7 @@ T GetLE(CArchive& ar)
 {
     BYTE b[sizeof(T)];
     ar.Read(b, sizeof(T));
-    std::make_unsigned_t<T> u = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(b[i]) << (8 * i)));
-    return static_cast<T>(u);
+    return GetLittleEndian<T>(b);
 }
 }
 

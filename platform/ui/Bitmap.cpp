@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/BitmapHeader.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/DibSection.h"
 
 namespace {
 
-// Pictures larger than this are refused, as the DIBs are.
-constexpr int kMaxDimension = 16384;
-
+// Pictures larger than the DIBs take are refused.
 bool ValidSize(int width, int height)
 {
-    return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension;
+    return width > 0 && height > 0 && width <= kMaxBitmapDimension && height <= kMaxBitmapDimension;
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ BOOL CBitmap::CreateDIBSection(CDC* dc, const BITMAPINFO* info, UINT usage, void
     const int width = h.biWidth;
     const bool topDown = h.biHeight < 0;
     const long height = topDown ? -static_cast<long>(h.biHeight) : h.biHeight;
-    if (!ValidSize(width, static_cast<int>(std::min<long>(height, kMaxDimension + 1))))
+    if (!ValidSize(width, static_cast<int>(std::min<long>(height, kMaxBitmapDimension + 1))))
         return FALSE;
     const int count = h.biClrUsed ? static_cast<int>(h.biClrUsed) : 256;
     RGBQUAD colors[256] = {};

@@ -4,23 +4,12 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/base/BitmapHeader.h"
+
 namespace {
 
-constexpr int kMaxDimension = 16384;
-constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kCoreHeaderSize = 12;
 constexpr QRgb kOpaque = 0xFF000000u;
-
-WORD ReadWord(const BYTE* p)
-{
-    return static_cast<WORD>(p[0] | (p[1] << 8));
-}
-DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16)
-        | (static_cast<DWORD>(p[3]) << 24);
-}
 
 unsigned Rgb(const RGBQUAD& q)
 {
@@ -119,41 +108,29 @@ BYTE CDibSection::NearestIndex(unsigned rgb) const
 
 bool CDibSection::Parse(const void* header, std::size_t headerBytes, Layout* layout)
 {
-    if (!header || !layout || headerBytes < 4)
+    if (!layout)
         return false;
     const auto* p = static_cast<const BYTE*>(header);
-    const DWORD size = ReadDword(p);
-    Layout l;
-    long height = 0;
-    std::size_t entrySize = 4;
-    DWORD used = 0;
-    if (size == kCoreHeaderSize) {
-        if (headerBytes < kCoreHeaderSize)
-            return false;
-        l.width = ReadWord(p + 4);
-        height = ReadWord(p + 6);
-        if (ReadWord(p + 8) != 1)
-            return false;
-        l.bitCount = ReadWord(p + 10);
-        entrySize = 3;
-    } else if (size >= kInfoHeaderSize) {
-        if (headerBytes < size)
-            return false;
-        l.width = static_cast<LONG>(ReadDword(p + 4));
-        height = static_cast<LONG>(ReadDword(p + 8));
-        if (ReadWord(p + 12) != 1 || ReadDword(p + 16) != BI_RGB)
-            return false;
-        l.bitCount = ReadWord(p + 14);
-        used = ReadDword(p + 32);
-    } else {
+    BitmapHeaderFields fields;
+    if (!ReadBitmapHeader(p, headerBytes, &fields))
         return false;
-    }
+    if (!fields.core && (fields.size < kInfoHeaderSize || headerBytes < fields.size))
+        return false;
+    if (fields.planes != 1 || fields.compression != BI_RGB)
+        return false;
+    const DWORD size = fields.size;
+    Layout l;
+    l.width = fields.width;
+    long height = fields.height;
+    l.bitCount = fields.bitCount;
+    const std::size_t entrySize = fields.core ? 3 : 4;
+    const DWORD used = fields.colorsUsed;
     if (l.bitCount != 1 && l.bitCount != 4 && l.bitCount != 8 && l.bitCount != 24)
         return false;
     l.topDown = height < 0;
     if (height < 0)
         height = -height;
-    if (l.width < 1 || l.width > kMaxDimension || height < 1 || height > kMaxDimension)
+    if (l.width < 1 || l.width > kMaxBitmapDimension || height < 1 || height > kMaxBitmapDimension)
         return false;
     l.height = static_cast<int>(height);
     l.stride = StrideFor(l.width, l.bitCount);
@@ -199,15 +176,13 @@ QImage CDibSection::DecodePacked(const BYTE* data, std::size_t size)
 {
     if (!data)
         return QImage();
-    const BYTE* header = data;
-    std::size_t headerBytes = size;
-    std::size_t pixelsOffset = 0; // 0: right after the colour table
-    bool file = size >= kFileHeaderSize && ReadWord(data) == BITMAP_FILE_TYPE;
-    if (file) {
-        pixelsOffset = ReadDword(data + 10);
-        header = data + kFileHeaderSize;
-        headerBytes = size - kFileHeaderSize;
-    }
+    BitmapBytes located;
+    if (!LocateBitmapHeader(data, size, &located))
+        return QImage();
+    const BYTE* header = located.header;
+    const std::size_t headerBytes = located.headerBytes;
+    const std::size_t pixelsOffset = located.pixelsOffset;
+    const bool file = located.file;
     Layout l;
     if (!Parse(header, headerBytes, &l))
         return QImage();

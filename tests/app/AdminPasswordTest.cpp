@@ -24,10 +24,7 @@ protected:
 
     std::string Stored() const
     {
-        std::ifstream in(m_dir / "system" / kAdminPasswordFileName, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return TempDir::ReadText(m_dir / "system" / kAdminPasswordFileName);
     }
 
     TempDir m_tempDir;

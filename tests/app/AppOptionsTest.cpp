@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class AppOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -121,7 +113,7 @@ TEST_F(AppOptionsTest, SavingWritesTheFiveValuesInOrderAndOnlyAfterALoad)
     options.m_strWelcomeHdr = "Hi";
     options.m_strWelcomeMsg = "Line 1\r\nLine 2";
     ASSERT_TRUE(options.SaveOptions());
-    EXPECT_EQ(ReadFile(m_file),
+    EXPECT_EQ(TempDir::ReadText(m_file),
               "REGEDIT4\n\n"
               "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"

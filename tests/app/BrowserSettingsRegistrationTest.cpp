@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/MessageBox.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,14 +23,6 @@ namespace {
 
 constexpr const char* kFolder = "/opt/Career Office/";
 constexpr const char* kProgramFile = "/opt/Career Office/vocatrix";
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 ino_t Inode(const fs::path& path)
 {
@@ -65,10 +58,6 @@ class BrowserSettingsRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-browserreg-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         m_userHive = m_dir / "user.reg";
         RegResetForTests();
         SetMessageBoxHandler(&m_boxes);
@@ -78,7 +67,6 @@ protected:
         SetMessageBoxHandler(nullptr);
         EXPECT_EQ(RegCountOpenKeys(), 0) << "a key was left open";
         RegResetForTests();
-        fs::remove_all(m_dir);
     }
 
     // The desktop user's hive as the file holds it when the program starts.
@@ -127,7 +115,8 @@ protected:
         return rc == ERROR_SUCCESS ? std::string(data) : "<none>";
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
     fs::path m_userHive;
     ScriptedBoxes m_boxes;
     int m_looks = 0;
@@ -146,7 +135,7 @@ TEST_F(BrowserSettingsRegistrationTest, UserWithoutNavigatorSettingsIsLeftAlone)
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
     EXPECT_TRUE(registration.RegisterBrowserSettings(""));
 
-    EXPECT_EQ(ReadFile(m_userHive), before);
+    EXPECT_EQ(TempDir::ReadText(m_userHive), before);
     EXPECT_EQ(Inode(m_userHive), inode) << "the hive was rewritten";
     EXPECT_EQ(m_looks, 0);
     EXPECT_TRUE(m_boxes.shown.empty());
@@ -161,7 +150,7 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorBelowVersion4GetsTrustViewerTyp
     auto registration = MakeRegistration(1);   // running until the user clicks OK
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
 
-    EXPECT_EQ(ReadFile(m_userHive),
+    EXPECT_EQ(TempDir::ReadText(m_userHive),
               kHead + kNav + "\\Suffixes]\n"
                              "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
                   kNav + "\\User Trusted External Applications]\n"
@@ -232,7 +221,7 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorFromVersion4LosesViewerAndSuffi
     auto registration = MakeRegistration(1);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
 
-    EXPECT_EQ(ReadFile(m_userHive), kHead + kNav + "\\Suffixes]\n"
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\Suffixes]\n"
                                                    "\"text/plain\"=\"txt\"\n\n" +
                                         kNav + "\\User Trusted External Applications]\n"
                                                "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
@@ -249,7 +238,7 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorFromVersion4WithoutViewerOrSuff
     SetInstalledVersion("4.08 (en)");
     auto registration = MakeRegistration(0);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
-    EXPECT_EQ(ReadFile(m_userHive), kHead + kNav + "\\User Trusted External Applications]\n"
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\User Trusted External Applications]\n"
                                                    "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n");
 }
 
@@ -269,7 +258,7 @@ TEST_F(BrowserSettingsRegistrationTest, SettingsAlreadyInPlaceAreNeitherQuestion
 
     auto registration = MakeRegistration(5);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
-    EXPECT_EQ(ReadFile(m_userHive), hive);
+    EXPECT_EQ(TempDir::ReadText(m_userHive), hive);
     EXPECT_EQ(Inode(m_userHive), inode) << "the hive was rewritten";
     EXPECT_EQ(m_looks, 0);
     EXPECT_TRUE(m_boxes.shown.empty());
@@ -289,7 +278,7 @@ TEST_F(BrowserSettingsRegistrationTest, EntriesOfTheWrongTypeOrLengthAreReplaced
     SetInstalledVersion("3.04");
     auto registration = MakeRegistration(0);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
-    EXPECT_EQ(ReadFile(m_userHive), kHead + kNav + "\\Suffixes]\n"
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\Suffixes]\n"
                                                    "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
                                         kNav + "\\User Trusted External Applications]\n"
                                                "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
@@ -316,7 +305,7 @@ TEST_F(BrowserSettingsRegistrationTest, RefusingToCloseNavigatorEndsTheRegistrat
     EXPECT_EQ(m_boxes.shown[2].type, MB_OK);
     // The trusted key is opened (created) before the question; no value
     // was set and nothing after it ran.
-    EXPECT_EQ(ReadFile(m_userHive), kHead + kNav + "\\User Trusted External Applications]\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\User Trusted External Applications]\n\n");
 }
 
 TEST_F(BrowserSettingsRegistrationTest, InstalledMajorVersionComesFromCurrentVersionElseTheVersionKeys)

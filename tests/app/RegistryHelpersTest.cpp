@@ -1,4 +1,5 @@
 #include "app/RegistryHelpers.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class RegistryHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-reghelpers-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         m_file = m_dir / "registry" / "machine.reg";
         RegResetForTests();
         RegSetHiveFile(HKEY_LOCAL_MACHINE, m_file.c_str());
@@ -39,10 +28,10 @@ protected:
     {
         EXPECT_EQ(RegCountOpenKeys(), 0) << "a helper left a key open";
         RegResetForTests();
-        fs::remove_all(m_dir);
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
     fs::path m_file;
 };
 
@@ -52,7 +41,7 @@ TEST_F(RegistryHelpersTest, WriteRegStringStoresTheTextWithItsZeroUnderTheProgra
     ASSERT_TRUE(WriteRegString("Options", "WelcomeMsg", "Hello,\r\n\tsee \"Room 5\"", TRUE));
     ASSERT_TRUE(WriteRegString("Options", "WelcomeHdr", "", FALSE));
 
-    EXPECT_EQ(ReadFile(m_file),
+    EXPECT_EQ(TempDir::ReadText(m_file),
               "REGEDIT4\n\n"
               "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"

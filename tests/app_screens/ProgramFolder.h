@@ -15,6 +15,7 @@
 #include "brainstormer/CareerDbWriter.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 class TestProgramFolder {
@@ -37,6 +38,7 @@ public:
         EXPECT_TRUE(WriteRegString("Installation", "Url_OOH", "https://www.bls.gov/ooh/", TRUE));
         RECT workArea{0, 0, 1024, 768};
         SetWorkAreaForTesting(&workArea);
+        RegisterComponentScreens();
     }
     ~TestProgramFolder()
     {

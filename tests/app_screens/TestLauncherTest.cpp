@@ -13,23 +13,24 @@
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
 #include "app/AccountDoc.h"
-#include "app/screens/AttributesFrame.h"
-#include "app/screens/JournalFrame.h"
+#include "attributes/screens/AttributesFrame.h"
+#include "analyzer/screens/JournalFrame.h"
 #include "app/screens/MultiDocTemplateEx.h"
-#include "app/screens/PTypeFrame.h"
-#include "app/screens/PlaneFrame.h"
-#include "app/screens/SearchFrame.h"
+#include "personality/screens/PTypeFrame.h"
+#include "plane/screens/PlaneFrame.h"
+#include "brainstormer/screens/SearchFrame.h"
 #include "app/screens/TestLauncher.h"
+#include "app/screens/VocatrixApp.h"
 #include "framework/CurrentAccount.h"
-#include "framework/IntroViewAttributes.h"
-#include "framework/IntroViewJournal.h"
-#include "framework/IntroViewPType.h"
-#include "framework/IntroViewPType2.h"
-#include "framework/IntroViewPlane.h"
-#include "framework/IntroViewPlaneMags.h"
-#include "framework/IntroViewPlaneSeats.h"
-#include "framework/IntroViewSearch.h"
-#include "framework/IntroViewSearch2.h"
+#include "attributes/screens/IntroViewAttributes.h"
+#include "analyzer/screens/IntroViewJournal.h"
+#include "personality/screens/IntroViewPType.h"
+#include "personality/screens/IntroViewPType2.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
 #include "framework/MainFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 // An introduction that notes the Attribute Ratings launcher's pending index
@@ -111,6 +113,7 @@ protected:
     {
         RegisterFrameworkResources();
         RegisterFrameworkPictures();
+        RegisterComponentScreens();
         CTestLauncher::RegisterResources();
         GetStockBrushes().CreateFonts();
         GetStockBrushes().CreateBrushes();
@@ -348,6 +351,27 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
     // Nothing was written into the user's folder.
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
     EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+// The program's launchers find each component's frame and first screen by
+// their class names once the components' screens are registered, as the
+// program's start-up registers them.
+TEST(ProgramLaunchersTest, FindEveryComponentsFrameAndFirstScreenByName)
+{
+    RegisterComponentScreens();
+    CVocatrixApp app;
+    app.CreateTemplates();
+    for (const ComponentCase& c : kComponents) {
+        SCOPED_TRACE(c.frameName);
+        const CTestLauncher* launcher = app.GetLauncher(c.launcher);
+        ASSERT_NE(launcher, nullptr);
+        EXPECT_EQ(launcher->GetFrameClass(), c.frameClass);
+        EXPECT_EQ(launcher->GetFirstViewClass(), c.screens.front().first);
+        EXPECT_NE(launcher->GetTemplate(), nullptr);
+    }
+    for (int i = 0; i < LAUNCHER_COUNT; ++i)
+        CTestLauncher::Set(i, nullptr);
+    CTestLauncher::SetLoginFunction(nullptr);
 }
 
 }  // namespace

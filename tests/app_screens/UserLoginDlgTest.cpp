@@ -15,7 +15,7 @@
 #include "ShellResources.h"
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "app/screens/FindUserDlg.h"

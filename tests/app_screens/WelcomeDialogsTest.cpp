@@ -7,7 +7,7 @@
 #include "FrameworkResources.h"
 #include "ShellResources.h"
 #include "app/AppOptions.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "platform/base/MessageBox.h"

@@ -1,4 +1,5 @@
 #include "platform/base/Registry.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& text)
 {
@@ -130,20 +123,16 @@ class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-registry-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         RegResetForTests();
     }
     void TearDown() override
     {
         EXPECT_EQ(RegCountOpenKeys(), 0) << "a key was left open";
         RegResetForTests();
-        fs::remove_all(m_dir);
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
 };
 
 TEST_F(RegistryTest, SavedHiveHasTheRegeditFormatByteForByte)
@@ -210,7 +199,7 @@ TEST_F(RegistryTest, SavedHiveHasTheRegeditFormatByteForByte)
         "\"WelcomeMsg\"=\"Line \\\"one\\\"\\r\\n\\tC:\\\\dir\\x01\\x7f\xe9\"\n"
         "@=\"dflt\"\n"
         "\n";
-    EXPECT_EQ(ReadFile(file), expected);
+    EXPECT_EQ(TempDir::ReadText(file), expected);
 }
 
 TEST_F(RegistryTest, HandWrittenFileIsReadAndUnreadableLinesAreSkipped)
@@ -279,7 +268,7 @@ TEST_F(RegistryTest, HandWrittenFileIsReadAndUnreadableLinesAreSkipped)
 
     // The next change rewrites the whole file in the canonical form.
     ASSERT_EQ(SetDword(sub, "Added", 3), ERROR_SUCCESS);
-    EXPECT_EQ(ReadFile(file),
+    EXPECT_EQ(TempDir::ReadText(file),
               "REGEDIT4\n"
               "\n"
               "[HKEY_LOCAL_MACHINE\\Software]\n"
@@ -328,7 +317,7 @@ TEST_F(RegistryTest, EveryValueReadsBackByteForByteAfterReloading)
     HKEY key = Create(HKEY_CURRENT_USER, "Software\\Round Trip");
     for (const auto& c : cases)
         ASSERT_EQ(Set(key, c.name, c.value.type, c.value.bytes), ERROR_SUCCESS) << c.name;
-    const std::string saved = ReadFile(file);
+    const std::string saved = TempDir::ReadText(file);
 
     RegSetHiveFile(HKEY_CURRENT_USER, file.c_str());   // drop memory: read the file again
     EXPECT_EQ(RegQueryValueEx(key, "binary", nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
@@ -343,7 +332,7 @@ TEST_F(RegistryTest, EveryValueReadsBackByteForByteAfterReloading)
 
     // Writing a value again leaves the same file.
     ASSERT_EQ(Set(key, "none", REG_NONE, ""), ERROR_SUCCESS);
-    EXPECT_EQ(ReadFile(file), saved);
+    EXPECT_EQ(TempDir::ReadText(file), saved);
     RegCloseKey(key);
 }
 
@@ -473,14 +462,14 @@ TEST_F(RegistryTest, DeletingKeysAndValuesIsSavedAndRefusedForKeysWithSubkeys)
     EXPECT_EQ(RegDeleteValue(parent, "two"), ERROR_FILE_NOT_FOUND);
     RegCloseKey(parent);
 
-    EXPECT_EQ(ReadFile(file),
+    EXPECT_EQ(TempDir::ReadText(file),
               "REGEDIT4\n\n"
               "[HKEY_CURRENT_USER\\Software]\n\n"
               "[HKEY_CURRENT_USER\\Software\\Parent]\n"
               "\"one\"=\"one\"\n"
               "\"three\"=\"three\"\n\n");
     EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\Parent"), ERROR_SUCCESS);
-    EXPECT_EQ(ReadFile(file), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n");
+    EXPECT_EQ(TempDir::ReadText(file), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n");
 }
 
 TEST_F(RegistryTest, ClassesRootIsReadOnlyAndEmptyWithoutAFile)
@@ -514,7 +503,7 @@ TEST_F(RegistryTest, ClassesRootIsReadOnlyAndEmptyWithoutAFile)
     EXPECT_EQ(RegDeleteValue(htm, nullptr), ERROR_ACCESS_DENIED);
     EXPECT_EQ(RegDeleteKey(command, ""), ERROR_ACCESS_DENIED);
     EXPECT_EQ(Query(htm, ""), (Stored{REG_SZ, "htmlfile\0"s}));
-    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_EQ(TempDir::ReadText(file), text);
     for (HKEY k : {command, htm, existing})
         RegCloseKey(k);
 }
@@ -538,7 +527,7 @@ TEST_F(RegistryTest, ChangeThatCannotBeSavedIsUndoneAndFails)
     RegCloseKey(Create(key, "Leaf"));
     ASSERT_EQ(SetText(key, "first", "1"), ERROR_SUCCESS);
     ASSERT_EQ(SetText(key, "second", "2"), ERROR_SUCCESS);
-    const std::string saved = ReadFile(folder / "user.reg");
+    const std::string saved = TempDir::ReadText(folder / "user.reg");
 
     // A regular file where the hive's folder was: every save fails now.
     fs::remove_all(folder);
@@ -560,7 +549,7 @@ TEST_F(RegistryTest, ChangeThatCannotBeSavedIsUndoneAndFails)
     fs::remove(folder);
     ASSERT_EQ(SetText(HKEY_CURRENT_USER, "Later", "x"), ERROR_SUCCESS);
     ASSERT_EQ(RegDeleteValue(HKEY_CURRENT_USER, "Later"), ERROR_SUCCESS);
-    EXPECT_EQ(ReadFile(folder / "user.reg"), saved);
+    EXPECT_EQ(TempDir::ReadText(folder / "user.reg"), saved);
 }
 
 TEST_F(RegistryTest, FileThatCannotBeReadIsAnEmptyHiveThatRefusesChanges)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerSearch.h"
 #include "brainstormer/CareerTable.h"

@@ -12,23 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "app/AppPaths.h"
-#include "app/CareerDatabase.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "platform/base/File.h"
+#include "tests/brainstormer/CareerTestSupport.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using namespace careers_test;
 using Bytes = std::vector<std::uint8_t>;
 
 const char kPath[] = "/opt/vocatrix/system/occ.db";
 
-std::string NotFound(const std::string& path) { return "Can't find database file '" + path + "'."; }
 std::string OpenError(const std::string& path) { return "Error opening database file '" + path + "'."; }
 std::string Corrupted(const std::string& path)
 {
@@ -36,57 +35,6 @@ std::string Corrupted(const std::string& path)
 }
 std::string ReadError(const std::string& path) { return "Error reading database file '" + path + "'."; }
 const char kMemory[] = "Insufficient memory available. Try closing some applications.";
-std::string VersionMessage(int found)
-{
-    return "This version of Vocatrix requires career database version 2 but is using version " +
-           std::to_string(found) + ".\r\n\r\nPlease contact Quorvane.";
-}
-
-std::vector<int> List(const int* ids)
-{
-    std::vector<int> out;
-    while (*ids != 98)
-        out.push_back(*ids++);
-    return out;
-}
-
-// Three careers: one in a category, one in none, one without personality
-// data (E 0) but with other percentages, which must not count.
-std::vector<CareerSpec> SmallCareers()
-{
-    CareerSpec actuary;
-    actuary.title = "Actuary";
-    actuary.description = "Uses statistics to estimate risk.";
-    actuary.crosswalk1 = "1.234\tActuaries";
-    actuary.oohPath = "ocos041.htm";
-    actuary.stylePercent = {60, 40, 30, 70, 55, 45, 80, 20};
-    actuary.activityIds = {13, 14};
-    actuary.traitIds = {44};
-    actuary.category = 0;
-    actuary.growthLevel = OUTLOOK_HIGH;
-    actuary.education = 1;
-
-    CareerSpec astronomer;
-    astronomer.title = "Astronomer";
-    astronomer.description = "Studies the universe.";
-    astronomer.crosswalk1 = "2.345\tAstronomers";
-    astronomer.crosswalk2 = "AB123\tPhysical scientists";
-    astronomer.stylePercent = {25, 75, 50, 50, 90, 10, 40, 60};
-    astronomer.activityIds = {17, 13};
-    astronomer.traitIds = {35, 31};
-    astronomer.contextIds = {62};
-    astronomer.category = CAREER_CATEGORY_NONE;
-    astronomer.education = 6;
-
-    CareerSpec bookkeeper;
-    bookkeeper.title = "Bookkeeper";
-    bookkeeper.description = "Keeps financial records.";
-    bookkeeper.crosswalk1 = "3.456\tBookkeepers";
-    bookkeeper.stylePercent = {0, 100, 0, 100, 0, 100, 0, 100};
-    bookkeeper.activityIds = {16};
-    bookkeeper.category = 3;
-    return {actuary, astronomer, bookkeeper};
-}
 
 std::size_t RecordOffset(int index) { return 12 + static_cast<std::size_t>(index) * CAREER_RECORD_SIZE; }
 
@@ -530,51 +478,6 @@ TEST_F(CareerTableTest, ExtremePercentagesOfADamagedFileDoNotOverflowTheSpread)
     ASSERT_TRUE(table.LoadFromBytes(db.data(), db.size(), kPath, &version));
     table.Prepare();
     EXPECT_FLOAT_EQ(table.GetPairSpread(0), static_cast<float>(4294967295.0 / 100.0));
-}
-
-// ---------------------------------------------------------------------------
-// The application's database
-
-class CareerDatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetProgramFolder(dir.path().c_str());
-        std::filesystem::create_directory(dir.File("system"));
-    }
-    void TearDown() override { FreeCareerDatabase(); }
-
-    TempDir dir;
-    MessageLog log;
-};
-
-TEST_F(CareerDatabaseTest, LoadsTheSystemFoldersDatabaseAndReportsItsVersion)
-{
-    TempDir::WriteAll(dir.File("system/occ.db"), WriteCareerDb(SmallCareers(), 2, 7));
-    ASSERT_TRUE(LoadCareerDatabase());
-    PrepareCareerData();
-    EXPECT_EQ(GetCareerDbVersionNumber(), 0x00020007u);
-    EXPECT_EQ(GetCareerDbVersion(), "2.7");
-    EXPECT_EQ(TheCareerTable().GetCount(), 3);
-    EXPECT_EQ(List(TheCareerTable().GetMergedIds(0)), (std::vector<int>{13, 14, 16, 17, 20}));
-    FreeCareerDatabase();
-    EXPECT_FALSE(TheCareerTable().IsLoaded());
-}
-
-TEST_F(CareerDatabaseTest, ARefusedVersionIsStillKept)
-{
-    TempDir::WriteAll(dir.File("system/occ.db"), WriteCareerDb(SmallCareers(), 3, 1));
-    EXPECT_FALSE(LoadCareerDatabase());
-    EXPECT_EQ(log.texts, std::vector<std::string>{VersionMessage(3)});
-    EXPECT_EQ(GetCareerDbVersionNumber(), 0x00030001u);
-    EXPECT_EQ(GetCareerDbVersion(), "3.1");
-    EXPECT_FALSE(TheCareerTable().IsLoaded());
-}
-
-TEST_F(CareerDatabaseTest, AMissingDatabaseIsNamedByItsSystemPath)
-{
-    EXPECT_FALSE(LoadCareerDatabase());
-    EXPECT_EQ(log.texts, std::vector<std::string>{NotFound(dir.File("system/occ.db"))});
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "FrameworkPictures.h"
 #include "FrameworkResources.h"
-#include "app/AttrTable.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/BalloonDlg.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/StockBrushes.h"

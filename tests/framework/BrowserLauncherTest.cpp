@@ -19,6 +19,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/Shell.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -28,10 +29,6 @@ class BrowserLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-browser-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         m_oldFolder = GetProgramFolder();
         RegResetForTests();
         SetShellOpenHook([this](const char* url) -> BOOL {
@@ -45,7 +42,6 @@ protected:
         SetProgramFolder(m_oldFolder.c_str());
         EXPECT_EQ(RegCountOpenKeys(), 0);
         RegResetForTests();
-        fs::remove_all(m_dir);
     }
     // The file associations the desktop would report (read-only root).
     void SetClasses(const std::string& sections)
@@ -55,7 +51,8 @@ protected:
         RegSetHiveFile(HKEY_CLASSES_ROOT, file.c_str());
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
     std::string m_oldFolder;
     std::vector<std::string> m_opened;
 };

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FrameworkResources.h"
-#include "app/AttrTable.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/DefinitionListBox.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/DefinitionPopupShow.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "framework/Sprite.h"
 #include "framework/StockBrushes.h"

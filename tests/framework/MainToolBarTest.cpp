@@ -21,6 +21,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TestHarness.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/ComponentScreens.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
     {
         RegisterFrameworkResources();
         RegisterFrameworkPictures();
+        RegisterComponentScreens();
         GetStockBrushes().CreateFonts();
         ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT { 40, 30, 1840, 330 }, nullptr));
         ASSERT_TRUE(m_bar.Create(&m_host));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppPaths.h"
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/RichIntroCtrl.h"
 #include "framework/RichPromptCtrl.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -270,10 +271,6 @@ protected:
     void SetUp() override
     {
         RichTextCtrlTest::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-richtext-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         fs::create_directories(m_dir / "system");
         m_oldFolder = GetProgramFolder();
         SetProgramFolder(m_dir.c_str());
@@ -284,14 +281,14 @@ protected:
     void TearDown() override
     {
         SetProgramFolder(m_oldFolder.c_str());
-        fs::remove_all(m_dir);
     }
     void Write(const char* name, const std::string& text)
     {
         std::ofstream(m_dir / "system" / name, std::ios::binary) << text;
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
     std::string m_oldFolder;
     CWnd m_dialog;
     CStatic m_placeholder;

@@ -31,6 +31,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -308,6 +309,7 @@ protected:
         if (kind == MainWindow::Program) {
             RegisterFrameworkResources();
             RegisterFrameworkPictures();
+            RegisterComponentScreens();
             GetStockBrushes().CreateFonts();
             GetStockBrushes().CreateBrushes();
             auto* main = new CMainFrame;

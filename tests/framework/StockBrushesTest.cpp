@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Dc.h"

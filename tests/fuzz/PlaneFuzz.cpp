@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/AttrTables.h"
+#include "vocabulary/AttrTables.h"
 #include "plane/PlaneDataFile.h"
 #include "plane/PlaneExercise.h"
 #include "platform/base/Exception.h"

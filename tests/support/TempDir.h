@@ -32,6 +32,11 @@ public:
         std::ifstream in(path, std::ios::binary);
         return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    static std::string ReadText(const std::string& path)
+    {
+        const std::vector<std::uint8_t> bytes = ReadAll(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
     static void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes)
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

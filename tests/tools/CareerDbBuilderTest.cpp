@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "tests/support/MessageLog.h"

@@ -15,14 +15,6 @@ namespace {
 
 std::string Fixture(const std::string& name) { return std::string(VX_FIXTURES_DIR) + "/" + name; }
 
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(FileDumperTest, AnAccountIsPrintedFieldByField)
 {
     // The dump names the file as given, so run it from the fixtures folder.
@@ -31,7 +23,7 @@ TEST(FileDumperTest, AnAccountIsPrintedFieldByField)
     std::ostringstream out, err;
     EXPECT_EQ(DumpFile("user_results.act", "", out, err), 0);
     std::filesystem::current_path(cwd);
-    EXPECT_EQ(out.str(), ReadText(Fixture("user_results.act.txt")));
+    EXPECT_EQ(out.str(), TempDir::ReadText(Fixture("user_results.act.txt")));
     EXPECT_EQ(err.str(), "");
 }
 

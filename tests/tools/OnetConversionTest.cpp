@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AttrTables.h"
-#include "brainstormer/CareerCategory.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "tests/support/MessageLog.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,6 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx-shell-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         // A folder name with a space and an e acute (UTF-8, as the file
         // system holds it).
         m_pages = m_dir / "Career Office \xC3\xA9";
@@ -40,7 +37,6 @@ protected:
     void TearDown() override
     {
         SetShellOpenHook({});
-        fs::remove_all(m_dir);
     }
     static void Write(const fs::path& path, mode_t mode)
     {
@@ -52,7 +48,8 @@ protected:
         return "file://" + m_dir.string() + "/Career%20Office%20%C3%A9/" + tail;
     }
 
-    fs::path m_dir;
+    TempDir m_tempDir;
+    const fs::path m_dir = m_tempDir.path();
     fs::path m_pages;
     std::vector<std::string> m_opened;
     BOOL m_accept = TRUE;

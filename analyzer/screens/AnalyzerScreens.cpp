@@ -1,0 +1,57 @@
+#include "analyzer/screens/AnalyzerScreens.h"
+
+#include "analyzer/screens/JournalFrame.h"
+#include "framework/ToolbarSetups.h"
+#include "resources/FrameworkIds.h"
+
+namespace {
+
+using namespace toolbar_setup;
+
+// Life Analyzer: the date fields of the journal and the list paging.
+constexpr UINT kMonthCombo = 162;
+constexpr UINT kDayCombo = 161;
+constexpr UINT kYearCombo = 155;
+constexpr UINT kPrevList = 32840;
+constexpr UINT kNextList = 32841;
+constexpr UINT kAnalyzerIds[] = { 32815, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0,
+    kMonthCombo, 0, kDayCombo, 0, kYearCombo, 0, kPrevList, 0, kNextList, 0, kSlot };
+constexpr Tip kAnalyzerTips[] = {
+    { "Close Life Analyzer", 32815 },
+    kNoTip,
+    { "Back to Prior Screen", ID_VIEW_PREV_SCREEN },
+    kNoTip,
+    { "On to Next Screen", ID_VIEW_NEXT_SCREEN },
+    kNoTip,
+    { "Context Tip", ID_HELP_TIPS },
+    kNoTip,
+    { "Month", 7 },
+    kNoTip,
+    { "Day", 8 },
+    kNoTip,
+    { "Year", 9 },
+    kNoTip,
+    { "Previous List", kPrevList },
+    kNoTip,
+    { "Next List", kNextList },
+    kNoTip,
+    { "Context Help", kHelp },
+};
+constexpr Gap kAnalyzerGaps[] = { { 1, 14 }, { 3, 2 }, { 5, 2 }, { 7, 2 }, { 9, 2 }, { 11, 2 }, { 13, 2 }, { 15, 2 },
+    { 17, 2 }, { 8, 90 }, { 10, 40 }, { 12, 54 }, { 14, 22 }, { 16, 22 }, { 18, 22 }, { -1, 0 } };
+constexpr ToolbarComboLayout kAnalyzerCombos[]
+    = { { 8, 90, kMonthCombo, FALSE }, { 10, 40, kDayCombo, FALSE }, { 12, 54, kYearCombo, TRUE } };
+constexpr ToolbarPictureLayout kAnalyzerPictures[]
+    = { { 550, 554, 553, 14, 22, 21, kPrevList }, { 551, 555, 552, 16, 22, 21, kNextList }, HelpButtonAt(18) };
+
+static_assert(Count(kAnalyzerIds) == Count(kAnalyzerTips));
+
+const ToolbarSetup kAnalyzerSetup = { "Life Analyzer", 212, kAnalyzerIds, Count(kAnalyzerIds), kAnalyzerTips,
+    kAnalyzerGaps, kAnalyzerCombos, Count(kAnalyzerCombos), kAnalyzerPictures, Count(kAnalyzerPictures), 4 };
+
+} // namespace
+
+void RegisterAnalyzerScreens()
+{
+    RegisterComponentFrame(RUNTIME_CLASS(CJournalFrame), TOOLBAR_SETUP_ANALYZER, kAnalyzerSetup);
+}

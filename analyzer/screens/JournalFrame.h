@@ -1,0 +1,17 @@
+#pragma once
+// CJournalFrame: the frame of the Life Analyzer, for now only its introduction
+// screens (CIntroViewJournal).
+#include "framework/IntroScreensFrame.h"
+
+class CJournalFrame : public CIntroScreensFrame {
+    DECLARE_DYNCREATE(CJournalFrame)
+public:
+    static constexpr const char* kFrameName = "Life Analyzer";
+    // Closes the component; the first button of its toolbar.
+    static constexpr UINT kCloseCommand = 32815;
+
+    CJournalFrame();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,28 @@
+#include "AttributesFrame.h"
+
+#include <iterator>
+
+#include "attributes/screens/IntroViewAttributes.h"
+#include "resources/FrameworkIds.h"
+
+IMPLEMENT_DYNCREATE(CAttributesFrame, CIntroScreensFrame)
+
+namespace {
+
+const CIntroScreensFrame::IntroScreen kScreens[] = {
+    {RUNTIME_CLASS(CIntroViewAttributes), ID_VIEW_ATTRIBUTES_INTRO},
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAttributesFrame, CIntroScreensFrame)
+    ON_COMMAND(kCloseCommand, OnCloseComponent)
+    ON_COMMAND_RANGE(ID_VIEW_ATTRIBUTES_INTRO, ID_VIEW_ATTRIBUTES_INTRO, OnViewIntro)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ATTRIBUTES_INTRO, OnUpdateViewIntro)
+    ON_MESSAGE(WM_ATTRIBUTES_BASE, OnBaseMessage)
+END_MESSAGE_MAP()
+
+CAttributesFrame::CAttributesFrame()
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ATTRIBUTES, kScreens, static_cast<int>(std::size(kScreens)))
+{
+}

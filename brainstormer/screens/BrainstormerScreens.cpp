@@ -1,0 +1,42 @@
+#include "brainstormer/screens/BrainstormerScreens.h"
+
+#include "brainstormer/screens/SearchFrame.h"
+#include "framework/ToolbarSetups.h"
+#include "resources/FrameworkIds.h"
+
+namespace {
+
+using namespace toolbar_setup;
+
+// Career Brainstormer: Print Career Titles before the tips; its strip keeps
+// the last-screen Next picture at 5.
+constexpr UINT kPrintTitles = 57607;
+constexpr UINT kSearchIds[]
+    = { 32813, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, kPrintTitles, 0, ID_HELP_TIPS, 0, kSlot };
+constexpr Tip kSearchTips[] = {
+    { "Close", 32813 },
+    kNoTip,
+    { "Back to Prior Screen", ID_VIEW_PREV_SCREEN },
+    kNoTip,
+    { "On to Next Screen", ID_VIEW_NEXT_SCREEN },
+    kNoTip,
+    { "Print Career Titles", kPrintTitles },
+    kNoTip,
+    { "Context Tip", ID_HELP_TIPS },
+    kNoTip,
+    { "Context Help", kHelp },
+};
+constexpr Gap kSearchGaps[] = { { 1, 14 }, { 3, 2 }, { 5, 14 }, { 7, 14 }, { 9, 2 }, { 10, 22 }, { -1, 0 } };
+constexpr ToolbarPictureLayout kSearchPictures[] = { HelpButtonAt(10) };
+
+static_assert(Count(kSearchIds) == Count(kSearchTips));
+
+const ToolbarSetup kSearchSetup = { "Career Brainstormer", 206, kSearchIds, Count(kSearchIds), kSearchTips, kSearchGaps,
+    nullptr, 0, kSearchPictures, Count(kSearchPictures), 5 };
+
+} // namespace
+
+void RegisterBrainstormerScreens()
+{
+    RegisterComponentFrame(RUNTIME_CLASS(CSearchFrame), TOOLBAR_SETUP_SEARCH, kSearchSetup);
+}

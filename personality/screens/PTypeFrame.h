@@ -1,0 +1,17 @@
+#pragma once
+// CPTypeFrame: the frame of the Personality Type Inventory, for now only its introduction
+// screens (CIntroViewPType -> CIntroViewPType2).
+#include "framework/IntroScreensFrame.h"
+
+class CPTypeFrame : public CIntroScreensFrame {
+    DECLARE_DYNCREATE(CPTypeFrame)
+public:
+    static constexpr const char* kFrameName = "Personality Type Inventory";
+    // Closes the component; the first button of its toolbar.
+    static constexpr UINT kCloseCommand = 32776;
+
+    CPTypeFrame();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

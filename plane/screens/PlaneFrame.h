@@ -1,0 +1,17 @@
+#pragma once
+// CPlaneFrame: the frame of the Plane Flight exercise, for now only its introduction
+// screens (CIntroViewPlane -> CIntroViewPlaneMags -> CIntroViewPlaneSeats).
+#include "framework/IntroScreensFrame.h"
+
+class CPlaneFrame : public CIntroScreensFrame {
+    DECLARE_DYNCREATE(CPlaneFrame)
+public:
+    static constexpr const char* kFrameName = "Plane Flight Exercise";
+    // Closes the component; the first button of its toolbar.
+    static constexpr UINT kCloseCommand = 32850;
+
+    CPlaneFrame();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
