@@ -74,6 +74,10 @@ CRichTextCtrl::CRichTextCtrl() = default;
 
 CRichTextCtrl::~CRichTextCtrl()
 {
+    // The callback is a member of this object: the base class would
+    // release it only after this object's part is gone.
+    if (GetOLECallback() == &m_xRichEditOleCallback)
+        SetOLECallback(nullptr);
     if (m_pRichEditOle) {
         m_pRichEditOle->Release();
         m_pRichEditOle = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogItems.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/ui/QtInput.h"
 #include "platform/ui/Button.h"
@@ -43,19 +45,36 @@ std::set<const CWnd*>& Owned()
     return owned;
 }
 
+// The layer-owned objects whose windows are gone, waiting to be deleted.
+std::set<CWnd*>& Gone()
+{
+    static std::set<CWnd*> gone;
+    return gone;
+}
+
+void DeleteGone()
+{
+    while (!Gone().empty()) {
+        const std::set<CWnd*> gone = std::exchange(Gone(), {});
+        for (CWnd* wnd : gone)
+            if (Owned().erase(wnd) && !wnd->GetSafeHwnd())
+                delete wnd;
+    }
+}
+
 // Deletes a layer-owned object once its window is gone: its widget's end
-// is the sign, and the deletion waits for the event loop, since the
-// object may still be on the call stack that destroyed it.
+// is the sign, and the deletion waits for the event loop (or for
+// DeletePendingDialogControls), since the object may still be on the call
+// stack that destroyed it.
 void DeleteWithWindow(CWnd* wnd)
 {
     Owned().insert(wnd);
     QObject::connect(wnd->GetWidget(), &QObject::destroyed, QCoreApplication::instance(), [wnd]() {
         if (!Owned().count(wnd))
             return;
-        QTimer::singleShot(0, QCoreApplication::instance(), [wnd]() {
-            if (Owned().erase(wnd) && !wnd->GetSafeHwnd())
-                delete wnd;
-        });
+        if (Gone().empty())
+            QTimer::singleShot(0, QCoreApplication::instance(), DeleteGone);
+        Gone().insert(wnd);
     });
 }
 
@@ -165,6 +184,16 @@ BOOL IsDialogControlClassRegistered(const char* className)
 BOOL IsLayerOwnedControl(const CWnd* wnd) { return Owned().count(wnd) ? TRUE : FALSE; }
 
 void ReleaseDialogControl(CWnd* wnd) { Owned().erase(wnd); }
+
+void DeletePendingDialogControls()
+{
+    // Widgets waiting for their deferred deletion go first: their ends
+    // make more objects pending. Outside the event loop nothing of them is
+    // on the call stack any more.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteGone();
+}
 
 std::vector<CWnd*> GetChildWindowsInOrder(const CWnd* parent)
 {

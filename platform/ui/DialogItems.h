@@ -65,6 +65,10 @@ BOOL IsLayerOwnedControl(const CWnd* wnd);
 // more. For the member object that takes the window over, which then
 // deletes the layer's object itself.
 void ReleaseDialogControl(CWnd* wnd);
+// Deletes now the layer's objects whose windows are gone, which otherwise
+// waits for the next pass of the event loop: at the program's end and
+// after each test, where no pass follows.
+void DeletePendingDialogControls();
 
 // The child windows of parent (WS_CHILD), in the order they were made.
 std::vector<CWnd*> GetChildWindowsInOrder(const CWnd* parent);

@@ -846,7 +846,7 @@ IRichEditOle* CRichEditCtrl::GetIRichEditOle() const
 
 BOOL CRichEditCtrl::SetOLECallback(IRichEditOleCallback* callback)
 {
-    if (!m_hWnd)
+    if (!m_hWnd && callback)
         return FALSE;
     if (callback)
         callback->AddRef();

@@ -300,7 +300,9 @@ public:
 
     // The control's embedded-object interface, with a reference the
     // caller releases; the callback the control asks about embedded
-    // objects (it holds a reference until the window goes).
+    // objects (it holds a reference until the window goes; a class that
+    // holds the callback as a member sets null in its destructor, which
+    // works also without a window).
     IRichEditOle* GetIRichEditOle() const;
     BOOL SetOLECallback(IRichEditOleCallback* callback);
     IRichEditOleCallback* GetOLECallback() const { return m_pCallback; }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "DialogItems.h"
 #include "MessageQueue.h"
 #include "Wnd.h"
 
@@ -50,6 +51,9 @@ CWinApp::CWinApp()
 
 CWinApp::~CWinApp()
 {
+    // No pass of the event loop follows the program's end: the control
+    // objects whose windows went in the last one are deleted here.
+    DeletePendingDialogControls();
     if (g_pApp == this)
         g_pApp = nullptr;
 }

@@ -139,6 +139,20 @@ TEST_F(RichTextCtrlTest, CreationAsksForScrollAndResizeNotificationsAndFetchesTh
     EXPECT_EQ(callback->GetContextMenu(0, nullptr, nullptr, nullptr), E_NOTIMPL);
 }
 
+// The object may go before its window (a member of a window destroyed
+// later): its callback, one of its members, must be released while the
+// object is whole. The sanitizer build stops on a release after that.
+TEST_F(RichTextCtrlTest, ObjectThatGoesBeforeItsWindowReleasesItsCallbackWhileWhole)
+{
+    auto* ctrl = new CRichTextCtrl;
+    ASSERT_TRUE(ctrl->Create(Rect(0, 0, 100, 50), &host, 0));
+    const HWND hWnd = ctrl->GetSafeHwnd();
+    ASSERT_NE(ctrl->GetOLECallback(), nullptr);
+    delete ctrl;
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_EQ(host.GetWindow(GW_CHILD), nullptr);
+}
+
 TEST_F(RichTextCtrlTest, MoreTextHintShowsWhileALineReachesBelowTheBottom)
 {
     CRichTextCtrl ctrl;

@@ -9,8 +9,6 @@
 //
 // With VX_FUZZ_SEED_DIR set, the target first writes a valid file of each
 // kind there (with its selector byte), so the fuzzer starts inside the tree.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +26,11 @@
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
 #include "platform/base/Time.h"
+#include "tests/fuzz/FuzzTempFile.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::string TempPath(const char* what)
-{
-    return "/tmp/vx_fuzz_analyzer_" + std::string(what) + "_" + std::to_string(::getpid());
-}
 
 bool WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
@@ -61,7 +55,8 @@ Bytes ReadBytes(const std::string& path)
 
 Bytes Store(const std::function<void(CArchive&)>& fn)
 {
-    const std::string path = TempPath("store");
+    const FuzzTempFile temp("analyzer", "store");
+    const std::string& path = temp.Path();
     {
         CFile file;
         if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite))
@@ -87,7 +82,8 @@ void Load(const std::string& path, const std::function<void(CArchive&)>& fn)
 void CheckSavedAgain(const Bytes& saved, const std::function<void(CArchive&, CJournal&)>& load,
                      const std::function<void(CArchive&, CJournal&)>& store)
 {
-    const std::string path = TempPath("again");
+    const FuzzTempFile temp("analyzer", "again");
+    const std::string& path = temp.Path();
     if (!WriteBytes(path, saved.data(), saved.size()))
         return;
     CJournal again;
@@ -159,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string path = TempPath("input");
+    const FuzzTempFile input("analyzer", "input");
+    const std::string& path = input.Path();
     if (!WriteBytes(path, data + 1, size - 1))
         return 0;
     try {

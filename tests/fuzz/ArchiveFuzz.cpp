@@ -1,8 +1,6 @@
 // Feeds arbitrary bytes to the archive reader and the account loader: any
 // input must end in a clean result or an archive/file exception, never a
 // crash, a hang or an allocation sized by the input.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/ObList.h"
+#include "tests/fuzz/FuzzTempFile.h"
 
 namespace {
 
@@ -29,27 +28,22 @@ public:
 };
 IMPLEMENT_SERIAL(CFuzzItem, CObject, 1)
 
-const std::string& InputPath()
-{
-    static const std::string path = "/tmp/vx_fuzz_input_" + std::to_string(::getpid());
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
+    const FuzzTempFile input("archive", "input");
     {
-        std::FILE* f = std::fopen(InputPath().c_str(), "wb");
+        std::FILE* f = std::fopen(input.Path().c_str(), "wb");
         if (!f)
             return 0;
         std::fwrite(data + 1, 1, size - 1, f);
         std::fclose(f);
     }
     CFile file;
-    if (!file.Open(InputPath().c_str(), CFile::modeRead))
+    if (!file.Open(input.Path().c_str(), CFile::modeRead))
         return 0;
     try {
         CArchive ar(&file, CArchive::load);

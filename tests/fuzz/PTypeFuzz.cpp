@@ -7,8 +7,6 @@
 //
 // With VX_FUZZ_SEED_DIR set, the target first writes one valid file of
 // each kind there.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "tests/fuzz/FuzzTempFile.h"
 
 namespace {
 
@@ -34,11 +33,6 @@ void Check(bool condition)
 {
     if (!condition)
         __builtin_trap();
-}
-
-std::string TempPath(const char* what)
-{
-    return "/tmp/vx_fuzz_ptype_" + std::to_string(::getpid()) + "_" + what;
 }
 
 bool WriteRaw(const std::string& path, const std::uint8_t* data, std::size_t size)
@@ -117,7 +111,8 @@ void CheckData(const CPTypeData& data)
 void WriteSeeds(const char* folder)
 {
     std::vector<std::uint8_t> bytes;
-    const std::string path = TempPath("seed");
+    const FuzzTempFile temp("ptype", "seed");
+    const std::string& path = temp.Path();
     CPTypeData data;
     data.m_tests[0].m_strName = "Test1";
     data.m_tests[0].m_strTypeCode = "ENFP";
@@ -138,7 +133,6 @@ void WriteSeeds(const char* folder)
         bytes.insert(bytes.begin(), 1);
         WriteRaw(std::string(folder) + "/seed-InitPType.dat", bytes.data(), bytes.size());
     }
-    std::remove(path.c_str());
 }
 
 }  // namespace
@@ -156,8 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string input = TempPath("input");
-    const std::string output = TempPath("output");
+    const FuzzTempFile inputFile("ptype", "input");
+    const FuzzTempFile outputFile("ptype", "output");
+    const std::string& input = inputFile.Path();
+    const std::string& output = outputFile.Path();
     if (!WriteRaw(input, data + 1, size - 1))
         return 0;
     const bool dataFile = data[0] % 2 == 0;

@@ -6,8 +6,6 @@
 //
 // With VX_FUZZ_SEED_DIR set, the target first writes a new exercise's
 // file there, so the fuzzer starts from the real layout.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +18,7 @@
 #include "plane/PlaneExercise.h"
 #include "platform/base/Exception.h"
 #include "platform/base/MessageBox.h"
+#include "tests/fuzz/FuzzTempFile.h"
 
 namespace {
 
@@ -27,14 +26,6 @@ class SilentMessageBoxes : public IMessageBoxHandler {
 public:
     int DoMessageBox(const char*, UINT, UINT) override { return IDOK; }
 };
-
-const std::string& InputPath()
-{
-    static const std::string path = "/tmp/vx_fuzz_plane_" + std::to_string(::getpid()) + ".dat";
-    return path;
-}
-
-void RemoveInput() { std::remove(InputPath().c_str()); }
 
 bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
@@ -89,17 +80,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static SilentMessageBoxes silent;
     SetMessageBoxHandler(&silent);
-    InputPath();   // built before the handler is registered, so it outlives it
-    std::atexit(RemoveInput);
     WriteSeed();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!WriteFile(InputPath(), data, size))
+    const FuzzTempFile input("plane", "plane.dat");
+    if (!WriteFile(input.Path(), data, size))
         return 0;
-    CPlaneDataFile file(InputPath().c_str());
+    CPlaneDataFile file(input.Path().c_str());
     CPlaneExercise loaded;
     try {
         if (!file.LoadData(loaded))
@@ -111,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     loaded.m_bSeatSection = loaded.m_bMagazineSection = TRUE;
     Check(file.SaveData(loaded, TRUE));
-    CPlaneDataFile again(InputPath().c_str());
+    CPlaneDataFile again(input.Path().c_str());
     CPlaneExercise reloaded;
     Check(again.LoadData(reloaded));
     Check(SameExercise(loaded, reloaded));

@@ -77,19 +77,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void RunInput(const std::uint8_t* data, std::size_t size)
 {
     {
         std::FILE* f = std::fopen(g_dbPath.c_str(), "wb");
         if (!f)
-            return 0;
+            return;
         if (size > 0)
             std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     CUserInfo info;
     if (!info.Load())
-        return 0;
+        return;
     CString version;
     info.FormatVersion(version);
     info.BuildStatistics();
@@ -101,5 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // full hash; everything else ends in the parsing checks.
         info.CheckPassword(user->GetName(), "apple");
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    RunInput(data, size);
+    // The database goes with its input; the folders go when the fuzzer ends.
+    ::unlink(g_dbPath.c_str());
     return 0;
 }

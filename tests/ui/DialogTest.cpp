@@ -21,6 +21,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/SSPNCtrl.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -65,9 +66,12 @@ constexpr CResourceModule kModule{"dialog test", kDialogs, int(std::size(kDialog
 class CTestCustomWnd : public CWnd {
 public:
     static int s_made;
+    static int s_deleted;
     CTestCustomWnd() { ++s_made; }
+    ~CTestCustomWnd() override { ++s_deleted; }
 };
 int CTestCustomWnd::s_made = 0;
+int CTestCustomWnd::s_deleted = 0;
 
 // Answers message boxes without showing them, keeping their texts.
 class ScriptedBoxes : public IMessageBoxHandler {
@@ -262,6 +266,31 @@ TEST_F(DialogTest, LayerMadeControlsGoWithTheirWindowUnlessTakenOver)
     PumpFor(20);
     EXPECT_FALSE(IsLayerOwnedControl(layerCheck));
     EXPECT_FALSE(member.GetSafeHwnd());
+}
+
+// The program's last closed windows and a test's are not followed by a
+// pass of the event loop: their control objects go at the program's end
+// (the application object's) and when asked.
+TEST_F(DialogTest, LayerMadeControlsGoWithoutAnotherPassOfTheEventLoop)
+{
+    CTestCustomWnd::s_deleted = 0;
+    {
+        CWinApp app;
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(kTemplate, &owner));
+        dlg.DestroyWindow();
+        EXPECT_EQ(CTestCustomWnd::s_deleted, 0) << "not while the closing call may still be running";
+    }
+    EXPECT_EQ(CTestCustomWnd::s_deleted, 1) << "at the program's end";
+
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(kTemplate, &owner));
+    CWnd* check = dlg.GetDialogItem(102);
+    dlg.DestroyWindow();
+    ASSERT_TRUE(IsLayerOwnedControl(check));
+    DeletePendingDialogControls();
+    EXPECT_EQ(CTestCustomWnd::s_deleted, 2);
+    EXPECT_FALSE(IsLayerOwnedControl(check));
 }
 
 TEST_F(DialogTest, ModalHookAnswersAfterInitDialogWhileTheOwnerIsDisabled)
