@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/ui/RtfImporter.h"
+#include "platform/ui/richtext/RtfImporter.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -1,8 +1,8 @@
-#include "platform/ui/BitmapButton.h"
+#include "platform/ui/controls/BitmapButton.h"
 
 #include <QWidget>
 
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/SysColors.h"
 
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 

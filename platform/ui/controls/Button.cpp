@@ -1,4 +1,4 @@
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/ControlText.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/PaintDC.h"
+#include "platform/ui/controls/ControlText.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

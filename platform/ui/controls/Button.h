@@ -17,8 +17,8 @@
 // ODA_DRAWENTIRE otherwise; its DC draws on the button.
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/core/Wnd.h"
 
 // Button styles (the low bits of the window style).
 constexpr DWORD BS_PUSHBUTTON = 0x0000;

@@ -1,4 +1,4 @@
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/controls/ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/ControlText.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/controls/ControlText.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 

@@ -15,7 +15,7 @@
 // (SetCurSel, SelectString) notifies nothing.
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 // Combo box styles.
 constexpr DWORD CBS_SIMPLE = 0x0001;

@@ -1,3 +1,3 @@
-#include "ControlBar.h"
+#include "platform/ui/controls/ControlBar.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)

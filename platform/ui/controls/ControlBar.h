@@ -6,7 +6,7 @@
 // client. In the idle pass a bar receives WM_IDLEUPDATECMDUI and updates
 // its items' states through the routing of the frame that owns it.
 #include "platform/base/Size.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 class CFrameWnd;
 

@@ -12,7 +12,7 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/String.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace ControlText {
 

@@ -1,10 +1,10 @@
-#include "platform/ui/CtlColor.h"
+#include "platform/ui/controls/CtlColor.h"
 
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/ui/Dc.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/SysColors.h"
 
 HBRUSH GetDefaultCtlColor(CDC* dc, UINT ctlType)
 {

@@ -12,8 +12,8 @@
 //   BEGIN_MESSAGE_MAP(CMyView, CFormView)
 //       ON_WM_CTLCOLOR()     // HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlType)
 //   END_MESSAGE_MAP()
-#include "platform/ui/Brush.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/core/Wnd.h"
 
 class CDC;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/ControlText.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/controls/ControlText.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

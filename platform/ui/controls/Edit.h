@@ -9,7 +9,7 @@
 // the focus arrives and goes, as WM_COMMAND with the edit's handle.
 // Before it paints it asks its parent for colours (CTLCOLOR_EDIT).
 #include "platform/base/String.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 // Edit styles.
 constexpr DWORD ES_LEFT = 0x0000;

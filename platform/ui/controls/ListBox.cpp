@@ -1,4 +1,4 @@
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/ControlText.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/controls/ControlText.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 

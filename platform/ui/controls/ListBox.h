@@ -9,7 +9,7 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 // List box styles.
 constexpr DWORD LBS_NOTIFY = 0x0001;

@@ -1,8 +1,8 @@
-#include "SSPNCtrl.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 #include <algorithm>
 
-#include "PaintDC.h"
+#include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CSSPNCtrl, CWnd)
 

@@ -1,15 +1,15 @@
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Static.h"
 
 #include <QWidget>
 #include <cstring>
 #include <utility>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/draw/SysColors.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/controls/ToolBar.h"
 
 #include <QImage>
 #include <QWidget>
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/draw/SysColors.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 

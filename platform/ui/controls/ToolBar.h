@@ -28,9 +28,9 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/ControlBar.h"
-#include "platform/ui/FrameWnd.h"   // AFX_IDW_TOOLBAR, the control ID of a frame's toolbar
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/controls/ControlBar.h"
+#include "platform/ui/frames/FrameWnd.h"   // AFX_IDW_TOOLBAR, the control ID of a frame's toolbar
 
 class CCmdTarget;
 class CDC;

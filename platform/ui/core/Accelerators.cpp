@@ -1,6 +1,6 @@
-#include "Accelerators.h"
+#include "platform/ui/core/Accelerators.h"
 
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 HACCEL LoadAccelerators(UINT nIDResource) { return FindAcceleratorTable(nIDResource); }
 

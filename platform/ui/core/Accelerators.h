@@ -8,8 +8,8 @@
 // the focused window does not see it.
 #include "platform/base/ResourceTables.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Hwnd.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/core/Hwnd.h"
+#include "platform/ui/core/Messages.h"
 
 using HACCEL = const AcceleratorTable*;
 

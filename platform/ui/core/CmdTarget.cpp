@@ -1,6 +1,6 @@
-#include "CmdTarget.h"
+#include "platform/ui/core/CmdTarget.h"
 
-#include "CmdUI.h"
+#include "platform/ui/core/CmdUI.h"
 
 const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id)
 {

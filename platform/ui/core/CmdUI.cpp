@@ -1,6 +1,6 @@
-#include "CmdUI.h"
+#include "platform/ui/core/CmdUI.h"
 
-#include "CmdTarget.h"
+#include "platform/ui/core/CmdTarget.h"
 
 void CCmdUI::Enable(BOOL on) { m_bEnabled = on ? TRUE : FALSE; }
 

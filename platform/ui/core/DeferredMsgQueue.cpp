@@ -1,6 +1,6 @@
-#include "DeferredMsgQueue.h"
+#include "platform/ui/core/DeferredMsgQueue.h"
 
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 BOOL g_bDeferredMsgQueueActive = FALSE;
 CDeferredMsgQueue g_DeferredMsgQueue;

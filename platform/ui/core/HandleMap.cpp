@@ -1,4 +1,4 @@
-#include "HandleMap.h"
+#include "platform/ui/core/HandleMap.h"
 
 #include <QWidget>
 #include <map>

@@ -6,7 +6,7 @@
 // message for a window that has gone finds nothing and is dropped.
 #include <vector>
 
-#include "Hwnd.h"
+#include "platform/ui/core/Hwnd.h"
 
 class CWnd;
 class QObject;

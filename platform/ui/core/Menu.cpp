@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "platform/ui/core/Menu.h"
 
 #include <algorithm>
 #include <cstring>

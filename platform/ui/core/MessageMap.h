@@ -17,7 +17,7 @@
 // that unpacks the message's parameters, so a handler of the wrong shape
 // fails to compile instead of being called with the wrong arguments. The
 // ON_WM_* entries for the standard window messages are in Wnd.h.
-#include "Messages.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/base/Types.h"
 
 class CCmdTarget;

@@ -1,12 +1,12 @@
-#include "MessageQueue.h"
+#include "platform/ui/core/MessageQueue.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <deque>
 
-#include "HandleMap.h"
-#include "Wnd.h"
+#include "platform/ui/core/HandleMap.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Messages.h"
+#include "platform/ui/core/Messages.h"
 
 class CMessageQueue {
 public:

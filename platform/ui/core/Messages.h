@@ -6,7 +6,7 @@
 // windows send, receive or name are here.
 #include <cstdint>
 
-#include "Hwnd.h"
+#include "platform/ui/core/Hwnd.h"
 #include "platform/base/Types.h"
 
 

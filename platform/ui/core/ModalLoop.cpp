@@ -1,10 +1,10 @@
-#include "platform/ui/ModalLoop.h"
+#include "platform/ui/core/ModalLoop.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <Qt>
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/core/Messages.h"
 
 // The message of a mouse event; 0 for buttons the program does not hear.
 // The second press of a double click is the double-click message; a right

@@ -1,11 +1,11 @@
-#include "WinApp.h"
+#include "platform/ui/core/WinApp.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 
-#include "MessageQueue.h"
-#include "Wnd.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/Wnd.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)

@@ -16,7 +16,7 @@
 // posts it), never because Qt saw its last window go.
 #include <functional>
 
-#include "CmdTarget.h"
+#include "platform/ui/core/CmdTarget.h"
 #include "platform/base/Types.h"
 
 class CWnd;

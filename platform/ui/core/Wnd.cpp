@@ -1,4 +1,4 @@
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -21,15 +21,15 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/ui/QtInput.h"
-#include "CmdUI.h"
-#include "DialogItems.h"
-#include "Font.h"
-#include "FrameWnd.h"
-#include "HandleMap.h"
-#include "MessageQueue.h"
-#include "ModalLoop.h"
-#include "WinApp.h"
+#include "platform/ui/core/QtInput.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/HandleMap.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Document.h"
 #include "platform/base/Exception.h"

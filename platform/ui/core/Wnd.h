@@ -28,8 +28,8 @@
 #include <utility>
 #include <vector>
 
-#include "CmdTarget.h"
-#include "Messages.h"
+#include "platform/ui/core/CmdTarget.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/base/Object.h"
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/Cursor.h"
+#include "platform/ui/desktop/Cursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/draw/Bitmap.h"
 
 struct CursorHandleTag {
     UINT standardId = 0;   // 0 for the program's own pictures

@@ -1,4 +1,4 @@
-#include "platform/ui/InstanceLock.h"
+#include "platform/ui/desktop/InstanceLock.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -10,9 +10,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Screen.h"
+#include "platform/ui/desktop/Screen.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "SessionEnd.h"
+#include "platform/ui/desktop/SessionEnd.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "platform/ui/ModalLoop.h"
+#include "platform/ui/core/ModalLoop.h"
 
 namespace {
 

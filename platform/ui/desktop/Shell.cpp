@@ -1,6 +1,6 @@
-#include "Shell.h"
+#include "platform/ui/desktop/Shell.h"
 
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 #include <strings.h>
 #include <sys/stat.h>

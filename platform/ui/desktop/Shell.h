@@ -23,7 +23,7 @@
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Hwnd.h"
+#include "platform/ui/core/Hwnd.h"
 
 // ---- Shell open ---------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ModalLoop.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/core/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

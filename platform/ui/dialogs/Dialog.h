@@ -35,10 +35,10 @@
 #include "platform/base/ResourceTables.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogUnits.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogUnits.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/core/Wnd.h"
 
 class CDataExchange;
 class CDialog;

@@ -1,4 +1,4 @@
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -12,13 +12,13 @@
 #include <set>
 #include <string>
 
-#include "platform/ui/QtInput.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/core/QtInput.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/Static.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 BOOL CDialogTemplate::Load(UINT id)
 {

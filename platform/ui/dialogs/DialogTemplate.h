@@ -7,7 +7,7 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 // Dialog styles (the low word of a template's style).
 constexpr DWORD DS_ABSALIGN = 0x0001;

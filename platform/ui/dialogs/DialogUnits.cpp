@@ -1,4 +1,4 @@
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <strings.h>
 #include <utility>
 
-#include "platform/ui/Font.h"
-#include "platform/ui/FontTable.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/draw/FontTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/ModalLoop.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

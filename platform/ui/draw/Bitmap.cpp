@@ -1,12 +1,12 @@
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/draw/Bitmap.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/base/BitmapHeader.h"
 #include "platform/base/BitmapResources.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/DibSection.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/DibSection.h"
 
 namespace {
 

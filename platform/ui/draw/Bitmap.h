@@ -18,7 +18,7 @@
 
 #include "platform/base/BitmapInfo.h"
 #include "platform/base/Size.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 class CDC;
 class CDibSection;

@@ -1,6 +1,6 @@
-#include "platform/ui/Brush.h"
+#include "platform/ui/draw/Brush.h"
 
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/draw/Bitmap.h"
 
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {

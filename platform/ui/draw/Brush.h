@@ -7,7 +7,7 @@
 // colour at the moment of drawing.
 #include <array>
 
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 class CBitmap;
 

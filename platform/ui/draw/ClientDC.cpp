@@ -1,8 +1,8 @@
-#include "ClientDC.h"
+#include "platform/ui/draw/ClientDC.h"
 
 #include <QWidget>
 
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(CWnd::GetSafeHwnd(wnd))
 {

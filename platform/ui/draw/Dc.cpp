@@ -1,4 +1,4 @@
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Dc.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/DibSection.h"
-#include "platform/ui/FontTable.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/DibSection.h"
+#include "platform/ui/draw/FontTable.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

@@ -28,12 +28,12 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Brush.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Palette.h"
-#include "platform/ui/Pen.h"
-#include "platform/ui/Rgn.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/draw/Palette.h"
+#include "platform/ui/draw/Pen.h"
+#include "platform/ui/draw/Rgn.h"
 
 class CDC;
 using HDC = CDC*;

@@ -1,4 +1,4 @@
-#include "platform/ui/DibSection.h"
+#include "platform/ui/draw/DibSection.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "platform/ui/Font.h"
+#include "platform/ui/draw/Font.h"
 
 #include <cstring>
 
-#include "platform/ui/FontTable.h"
+#include "platform/ui/draw/FontTable.h"
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,

@@ -2,7 +2,7 @@
 // CFont: a logical font; CFontTable turns it into an installed font.
 #include <QFont>
 
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 class CDC;
 

@@ -1,11 +1,11 @@
-#include "platform/ui/FontTable.h"
+#include "platform/ui/draw/FontTable.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <cstring>
 #include <strings.h>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/draw/Font.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
-#include "platform/ui/Brush.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Pen.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/draw/Pen.h"
 
 BOOL CGdiObject::DeleteObject()
 {

@@ -1,10 +1,10 @@
-#include "PaintDC.h"
+#include "platform/ui/draw/PaintDC.h"
 
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
-#include "Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 CPaintDC::CPaintDC(CWnd* wnd)
     : m_pWnd(wnd), m_hWnd(CWnd::GetSafeHwnd(wnd)), m_bInPaint(CWnd::s_pPaintRegion != nullptr)

@@ -1,9 +1,9 @@
-#include "platform/ui/Palette.h"
+#include "platform/ui/draw/Palette.h"
 
 #include <algorithm>
 #include <new>
 
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Dc.h"
 
 namespace {
 constexpr WORD kPaletteVersion = 0x300;

@@ -8,7 +8,7 @@
 
 #include "platform/base/BitmapInfo.h"
 #include "platform/base/Types.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 class CDC;
 using HPALETTE = HGDIOBJ;

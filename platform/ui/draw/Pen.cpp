@@ -1,4 +1,4 @@
-#include "platform/ui/Pen.h"
+#include "platform/ui/draw/Pen.h"
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {

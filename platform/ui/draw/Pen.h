@@ -1,6 +1,6 @@
 #pragma once
 // CPen: the pen lines and rectangle outlines are drawn with.
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 enum : int {
     PS_SOLID = 0,

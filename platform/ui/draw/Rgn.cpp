@@ -1,4 +1,4 @@
-#include "platform/ui/Rgn.h"
+#include "platform/ui/draw/Rgn.h"
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {

@@ -5,7 +5,7 @@
 #include <QRegion>
 
 #include "platform/base/Rect.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 enum : int { ERROR_REGION = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
 enum : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };

@@ -1,8 +1,8 @@
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/SysColors.h"
 
 #include <array>
 
-#include "platform/ui/Brush.h"
+#include "platform/ui/draw/Brush.h"
 
 namespace {
 

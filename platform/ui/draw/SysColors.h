@@ -4,7 +4,7 @@
 // control painting (DrawEdge, buttons, menus, tips) takes its colours from
 // here. The table can be changed at run time, as the control panel would.
 #include "platform/base/Types.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/ui/draw/GdiObject.h"
 
 enum : int {
     COLOR_SCROLLBAR = 0,

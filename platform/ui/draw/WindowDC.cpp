@@ -1,12 +1,12 @@
-#include "WindowDC.h"
+#include "platform/ui/draw/WindowDC.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "FrameWnd.h"
-#include "Screen.h"
-#include "SysColors.h"
-#include "Wnd.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

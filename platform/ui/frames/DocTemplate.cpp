@@ -1,10 +1,10 @@
-#include "DocTemplate.h"
+#include "platform/ui/frames/DocTemplate.h"
 
 #include <algorithm>
 
-#include "CreateContext.h"
-#include "FrameWnd.h"
-#include "View.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/frames/View.h"
 #include "platform/base/Document.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CObject)

@@ -9,7 +9,7 @@
 
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
-#include "platform/ui/CmdTarget.h"
+#include "platform/ui/core/CmdTarget.h"
 
 class CDocument;
 class CFrameWnd;

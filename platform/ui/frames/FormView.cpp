@@ -1,8 +1,8 @@
-#include "FormView.h"
+#include "platform/ui/frames/FormView.h"
 
-#include "Dialog.h"
-#include "DialogItems.h"
-#include "DialogTemplate.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 

@@ -5,8 +5,8 @@
 // scroll sizes become the template's size in pixels. OnInitialUpdate runs
 // UpdateData(FALSE), so DoDataExchange fills the controls from the view's
 // members; UpdateData(TRUE) reads them back.
-#include "platform/ui/Font.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/frames/ScrollView.h"
 
 class CDataExchange;
 

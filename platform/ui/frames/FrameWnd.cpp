@@ -1,4 +1,4 @@
-#include "FrameWnd.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 #include <QAction>
 #include <QImage>
@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "CmdUI.h"
-#include "DialogItems.h"
-#include "Screen.h"
-#include "View.h"
-#include "WindowDC.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/draw/WindowDC.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/ResourceTables.h"
 

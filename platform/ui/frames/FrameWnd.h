@@ -23,11 +23,11 @@
 // window's end ends the program.
 #include <vector>
 
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/ControlBar.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Accelerators.h"
+#include "platform/ui/controls/ControlBar.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/core/Wnd.h"
 
 class CCmdUI;
 class CView;

@@ -1,9 +1,9 @@
-#include "MDIChildWnd.h"
+#include "platform/ui/frames/MDIChildWnd.h"
 
-#include "MDIClientArea.h"
-#include "MDIFrameWnd.h"
-#include "View.h"
-#include "WinApp.h"
+#include "platform/ui/frames/MDIClientArea.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/core/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 

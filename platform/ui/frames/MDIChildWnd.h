@@ -9,7 +9,7 @@
 // deactivated child, lParam: the activated one), then WM_CHILDACTIVATE to
 // the new one. When the active child is destroyed the next child in
 // z-order becomes active.
-#include "platform/ui/FrameWnd.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 class CMDIFrameWnd;
 

@@ -1,12 +1,12 @@
-#include "MDIClientArea.h"
+#include "platform/ui/frames/MDIClientArea.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "CreateContext.h"
-#include "DialogItems.h"
-#include "MDIChildWnd.h"
-#include "MDIFrameWnd.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(MDIClientArea, CWnd)
 

@@ -21,7 +21,7 @@
 //                  active child's handle.
 #include <vector>
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 class CMDIChildWnd;
 class CMDIFrameWnd;

@@ -1,8 +1,8 @@
-#include "MDIFrameWnd.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
 
-#include "MDIChildWnd.h"
-#include "MDIClientArea.h"
-#include "View.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/MDIClientArea.h"
+#include "platform/ui/frames/View.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 

@@ -6,7 +6,7 @@
 // replaces the menu shown. Commands go to the active child frame first
 // (then to its view and the view's document), then to the main frame, then
 // to the application.
-#include "platform/ui/FrameWnd.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 class CMDIChildWnd;
 

@@ -1,6 +1,6 @@
-#include "MultiDocTemplate.h"
+#include "platform/ui/frames/MultiDocTemplate.h"
 
-#include "FrameWnd.h"
+#include "platform/ui/frames/FrameWnd.h"
 #include "platform/base/Document.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)

@@ -2,7 +2,7 @@
 // CMultiDocTemplate: a template whose documents each open in a frame of
 // their own inside the main frame (MDI child frames); any number of them
 // may be open at once.
-#include "platform/ui/DocTemplate.h"
+#include "platform/ui/frames/DocTemplate.h"
 
 class CMultiDocTemplate : public CDocTemplate {
     DECLARE_DYNAMIC(CMultiDocTemplate)

@@ -1,12 +1,12 @@
-#include "ScrollView.h"
+#include "platform/ui/frames/ScrollView.h"
 
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
-#include "DialogItems.h"
-#include "PaintDC.h"
-#include "Screen.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/desktop/Screen.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 

@@ -9,7 +9,7 @@
 // logical point shown at the client area's top-left corner.
 #include "platform/base/Point.h"
 #include "platform/base/Size.h"
-#include "platform/ui/View.h"
+#include "platform/ui/frames/View.h"
 
 class QScrollBar;
 

@@ -1,9 +1,9 @@
-#include "View.h"
+#include "platform/ui/frames/View.h"
 
-#include "CreateContext.h"
-#include "DocTemplate.h"
-#include "FrameWnd.h"
-#include "PaintDC.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/DocTemplate.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

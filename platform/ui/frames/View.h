@@ -12,7 +12,7 @@
 // The frame tells its views about activation (OnActivateView) and about
 // the frame's own activation (OnActivateFrame).
 #include "platform/base/Document.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 class CDC;
 class CFrameWnd;

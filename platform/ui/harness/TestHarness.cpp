@@ -1,4 +1,4 @@
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/harness/TestHarness.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,10 +13,10 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace harness {
 

@@ -27,7 +27,7 @@
 #include "platform/base/Point.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/CmdUI.h"
+#include "platform/ui/core/CmdUI.h"
 
 class CDialog;
 class CWnd;

@@ -1,4 +1,4 @@
-#include "platform/ui/RichEditCtrl.h"
+#include "platform/ui/richtext/RichEditCtrl.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ui/ControlText.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/RtfImporter.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/controls/ControlText.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/richtext/RtfImporter.h"
+#include "platform/ui/frames/ScrollView.h"
+#include "platform/ui/draw/SysColors.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 

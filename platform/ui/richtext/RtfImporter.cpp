@@ -1,4 +1,4 @@
-#include "platform/ui/RtfImporter.h"
+#include "platform/ui/richtext/RtfImporter.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/FontTable.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/draw/FontTable.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/BitmapResources.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

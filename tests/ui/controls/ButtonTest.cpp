@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/DialogItems.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DialogItems.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 namespace {
 

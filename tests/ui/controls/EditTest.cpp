@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Edit.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/controls/Edit.h"
 
 namespace {
 

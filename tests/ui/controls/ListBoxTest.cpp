@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/ListBox.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/controls/ListBox.h"
 
 namespace {
 

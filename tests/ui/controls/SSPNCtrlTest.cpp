@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <string>
 
-#include "UiTest.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/MessageMap.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/Static.h"
-#include "platform/ui/SysColors.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/SysColors.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

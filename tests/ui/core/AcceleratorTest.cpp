@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/MessageBoxPresenter.h"
-#include "platform/ui/View.h"
+#include "platform/ui/core/Accelerators.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "platform/ui/frames/View.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/DeferredMsgQueue.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/DeferredMsgQueue.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

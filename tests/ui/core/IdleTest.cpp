@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "UiTest.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <QMenuBar>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WindowDC.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/draw/WindowDC.h"
+#include "platform/ui/desktop/Screen.h"
 
 namespace {
 

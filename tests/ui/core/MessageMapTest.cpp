@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "UiTest.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

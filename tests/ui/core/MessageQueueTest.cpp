@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "UiTest.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/InstanceLock.h"
-#include "platform/ui/MessageBoxPresenter.h"
-#include "platform/ui/ModalLoop.h"
-#include "platform/ui/SessionEnd.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/desktop/InstanceLock.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/desktop/SessionEnd.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

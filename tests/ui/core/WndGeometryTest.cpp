@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "UiTest.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

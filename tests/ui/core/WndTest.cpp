@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/Exception.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 #include "tests/support/MessageLog.h"
 
 namespace {

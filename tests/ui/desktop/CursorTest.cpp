@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Cursor.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/desktop/Cursor.h"
 
 namespace {
 

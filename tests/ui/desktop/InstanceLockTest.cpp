@@ -1,4 +1,4 @@
-#include "platform/ui/InstanceLock.h"
+#include "platform/ui/desktop/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/ui/Screen.h"
+#include "platform/ui/desktop/Screen.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <csignal>
 
-#include "platform/ui/SessionEnd.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/desktop/SessionEnd.h"
+#include "platform/ui/harness/TestHarness.h"
 
 namespace {
 

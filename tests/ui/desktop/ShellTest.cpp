@@ -1,4 +1,4 @@
-#include "platform/ui/Shell.h"
+#include "platform/ui/desktop/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

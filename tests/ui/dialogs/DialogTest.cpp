@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/FontTable.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/draw/FontTable.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/Static.h"
 
 namespace {
 

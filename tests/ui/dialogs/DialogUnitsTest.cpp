@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/MessageBoxPresenter.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

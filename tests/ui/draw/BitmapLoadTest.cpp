@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/BitmapResources.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
 #include "tests/support/ByteWriter.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "platform/ui/Dc.h"
-#include "platform/ui/FontTable.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/FontTable.h"
 
 // Rectangles in failure messages.
 static void PrintTo(const CRect& r, std::ostream* os)

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/DibSection.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/DibSection.h"
 
 namespace {
 

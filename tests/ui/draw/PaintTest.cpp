@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "UiTest.h"
-#include "platform/ui/ClientDC.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/ui/Dc.h"
-#include "platform/ui/Palette.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/Palette.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // painting with whatever the table holds.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Dc.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

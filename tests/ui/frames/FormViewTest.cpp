@@ -3,16 +3,16 @@
 #include <QWidget>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/frames/FormView.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/desktop/Screen.h"
 
 namespace {
 

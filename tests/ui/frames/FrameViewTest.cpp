@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/Document.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/ControlBar.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/View.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/controls/ControlBar.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/frames/View.h"
 
 namespace {
 

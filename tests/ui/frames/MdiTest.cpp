@@ -4,15 +4,15 @@
 #include <QMenuBar>
 #include <string>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/Document.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIClientArea.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/MultiDocTemplate.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/MDIClientArea.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/frames/MultiDocTemplate.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/core/WinApp.h"
 #include "tests/support/MessageLog.h"
 
 namespace {

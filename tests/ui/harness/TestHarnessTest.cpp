@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "UiTest.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/RichEditCtrl.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TestHarness.h"
+#include "tests/ui/UiTest.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/richtext/RichEditCtrl.h"
+#include "platform/ui/frames/ScrollView.h"
+#include "platform/ui/harness/TestHarness.h"
 
 namespace {
 

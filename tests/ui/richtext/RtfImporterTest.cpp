@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/RtfImporter.h"
+#include "platform/ui/richtext/RtfImporter.h"
 
 namespace {
 
