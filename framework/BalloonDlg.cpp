@@ -10,13 +10,13 @@
 #include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/ModalLoop.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/SysColors.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 void SetBasicAdvancedText(CWnd* button, BOOL bBasic)
 {

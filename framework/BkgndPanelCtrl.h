@@ -2,7 +2,7 @@
 // CBkgndPanelCtrl: a 3-D panel that erases with the palette of the view it
 // lies on: the form view that is its parent, or the window a dialog
 // holding it was made for.
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 class CFormViewEx;
 

@@ -8,7 +8,7 @@
 #include "platform/base/ByteOrder.h"
 #include "platform/base/Registry.h"
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/desktop/Shell.h"
 
 namespace {
 constexpr DWORD kRegTextSize = 261;

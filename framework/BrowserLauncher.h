@@ -9,8 +9,8 @@
 // stack and ends its DDE instance when it goes.
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Hwnd.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/core/Hwnd.h"
+#include "platform/ui/desktop/Shell.h"
 
 class CBrowserLauncher {
 public:

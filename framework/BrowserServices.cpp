@@ -7,8 +7,8 @@
 #include "app/AppPaths.h"
 #include "app/BrowserSettingsRegistration.h"
 #include "app/BrowserUrl.h"
-#include "platform/ui/Shell.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/desktop/Shell.h"
+#include "platform/ui/core/Wnd.h"
 
 void OpenLocalPage(const char* fileName, HWND owner)
 {

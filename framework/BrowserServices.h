@@ -4,7 +4,7 @@
 // registering the program with the desktop user's browser settings at
 // start-up.
 #include "platform/base/Types.h"
-#include "platform/ui/Hwnd.h"
+#include "platform/ui/core/Hwnd.h"
 
 // The page that identifies the program's browser window.
 constexpr const char* VX_BROWSER_PAGE_NAME = "InternetFrame.html";

@@ -1,6 +1,6 @@
 #include "framework/ChildHelpRouting.h"
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

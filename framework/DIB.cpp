@@ -9,7 +9,7 @@
 #include "DIBPalette.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/BitmapHeader.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Dc.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "DIB.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Dc.h"
 
 namespace {
 constexpr WORD kPaletteVersion = 0x300;

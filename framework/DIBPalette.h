@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/Types.h"
-#include "platform/ui/Palette.h"
+#include "platform/ui/draw/Palette.h"
 
 class CDIB;
 

@@ -5,7 +5,7 @@
 // and the name after the first tab is looked up. Over an item it shows the
 // pointing cursor.
 #include "vocabulary/AttrTables.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 class CDefinitionListBox : public CListBox {
 public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "vocabulary/AttrTables.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 #include "platform/base/Types.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 class CDefinitionPopupDlg : public CBalloonDlg {
 public:

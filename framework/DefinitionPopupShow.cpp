@@ -5,7 +5,7 @@
 #include "vocabulary/AttrTable.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/ItemHitTest.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace {
 

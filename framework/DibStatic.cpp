@@ -2,7 +2,7 @@
 
 #include "framework/DIB.h"
 #include "framework/FormViewEx.h"
-#include "platform/ui/PaintDC.h"
+#include "platform/ui/draw/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CDibStatic, CStatic)
     ON_WM_PAINT()

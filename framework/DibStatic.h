@@ -5,7 +5,7 @@
 // view copies the picture into the buffer's top-left corner and copies that
 // corner into the control.
 #include "platform/base/Rect.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Static.h"
 
 class CDIB;
 class CFormViewEx;

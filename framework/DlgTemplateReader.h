@@ -3,7 +3,7 @@
 // can measure it (GetTemplate().GetSizeInPixels). The template stays loaded
 // for the reader's life.
 #include "platform/base/Types.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 class CDlgTemplateReader {
 public:

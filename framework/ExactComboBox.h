@@ -1,7 +1,7 @@
 #pragma once
 // CExactComboBox: a combo box that finds its items by their exact text,
 // letter case included (the plain combo box's exact search ignores case).
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/controls/ComboBox.h"
 
 class CExactComboBox : public CComboBox {
 public:

@@ -16,12 +16,12 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/ClientDC.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CFormViewEx, CFormView)

@@ -26,10 +26,10 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/Rgn.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/frames/FormView.h"
+#include "platform/ui/draw/Rgn.h"
+#include "platform/ui/controls/Static.h"
 
 class CArchive;
 class CDC;

@@ -6,7 +6,7 @@
 // loads at once, has nothing to save and closes as soon as it is asked.
 #include "framework/SerialFrame.h"
 #include "framework/ToolbarSetups.h"
-#include "platform/ui/CmdUI.h"
+#include "platform/ui/core/CmdUI.h"
 
 class CIntroScreensFrame : public CSerialFrame {
     DECLARE_DYNAMIC(CIntroScreensFrame)

@@ -6,9 +6,9 @@
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroView, CFormViewEx)

@@ -1,6 +1,6 @@
 #include "framework/ItemHitTest.h"
 
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 namespace {
 

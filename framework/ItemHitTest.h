@@ -6,7 +6,7 @@
 // so the lists of the framework note each mouse message they receive.
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 class CListBox;
 

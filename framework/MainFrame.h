@@ -13,8 +13,8 @@
 #include "framework/MainFrameOptions.h"
 #include "framework/MainToolBar.h"
 #include "platform/base/Rect.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
 
 class CSerialFrame;
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/ui/Menu.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/core/Wnd.h"
 
 void EnableMainMenuItem(const char* text, BOOL bEnable)
 {

@@ -4,9 +4,9 @@
 
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 IMPLEMENT_DYNAMIC(CMainToolBar, CToolBar)
 

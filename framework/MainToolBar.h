@@ -10,7 +10,7 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/controls/ToolBar.h"
 
 class CBitmapButton;
 class CComboBox;

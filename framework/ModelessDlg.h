@@ -2,7 +2,7 @@
 // CModelessDlg: a modeless dialog that deletes itself once its window is
 // destroyed. Make it with new and Create; its owner must never delete it.
 #include "platform/base/String.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CModelessDlg : public CDialog {
 public:

@@ -3,7 +3,7 @@
 // presses, left releases and moves are sent on to the parent as the same
 // message with the same key flags, the point turned into the parent's
 // client coordinates; the list itself neither selects nor takes the focus.
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 class CMouseRelayListBox : public CListBox {
 public:

@@ -2,7 +2,7 @@
 // CNoClickListBox: a list box that only displays. Left presses and double
 // clicks are swallowed, so the mouse never changes its selection or caret,
 // and it never takes the focus.
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 class CNoClickListBox : public CListBox {
 public:

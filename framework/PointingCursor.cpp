@@ -1,7 +1,7 @@
 #include "framework/PointingCursor.h"
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Cursor.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/desktop/Cursor.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <climits>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/desktop/Screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // is the standard arrow, and scrolling repaints the whole control.
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 
 class CReadOnlyEdit : public CEdit {
 public:

@@ -5,7 +5,7 @@
 // renumbers the lines; a click without movement shows the definition of
 // the name after the tab. Over an item it shows the pointing cursor.
 #include "vocabulary/AttrTables.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 class CReorderListBox : public CListBox {
 public:

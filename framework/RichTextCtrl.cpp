@@ -10,7 +10,7 @@
 #include "framework/FormViewEx.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Cursor.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "resources/FrameworkIds.h"
 
 BEGIN_MESSAGE_MAP(CRichTextCtrl, CRichEditCtrl)

@@ -15,7 +15,7 @@
 // realised before the background is erased. It is used only with an owner
 // view.
 #include "platform/base/Types.h"
-#include "platform/ui/RichEditCtrl.h"
+#include "platform/ui/richtext/RichEditCtrl.h"
 
 class CFile;
 class CFormViewEx;

@@ -14,11 +14,11 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/DeferredMsgQueue.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/core/DeferredMsgQueue.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CSerialFrame, CMDIChildWnd)

@@ -28,8 +28,8 @@
 
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/frames/MDIChildWnd.h"
 
 class CArchive;
 class CDocument;

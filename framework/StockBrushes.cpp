@@ -1,8 +1,8 @@
 #include "framework/StockBrushes.h"
 
 #include "vocabulary/AttrTables.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/SysColors.h"
 
 static_assert(STOCK_COLOR_COUNT == CStockBrushes::SHADOW, "the colour brushes come first");
 

@@ -10,8 +10,8 @@
 // instance whose fonts and brushes are made when it is first asked for, so
 // screens built without the application object still get their colours.
 #include "platform/base/Types.h"
-#include "platform/ui/Brush.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/draw/Font.h"
 
 class CStockBrushes {
 public:

@@ -8,7 +8,7 @@
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/TipGuide.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 BEGIN_MESSAGE_MAP(CTipBalloonDlg, CBalloonDlg)

@@ -7,7 +7,7 @@
 #include "platform/base/Point.h"
 #include "platform/base/Size.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Static.h"
 
 class CFormViewEx;
 class CTipGuide;

@@ -16,9 +16,9 @@
 #include "framework/TipBalloonDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/ModalLoop.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/core/Wnd.h"
 
 class CFormViewEx;
 class COverlayBitmapWnd;

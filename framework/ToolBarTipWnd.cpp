@@ -2,8 +2,8 @@
 
 #include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/PaintDC.h"
-#include "platform/ui/Pen.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/draw/Pen.h"
 
 IMPLEMENT_DYNAMIC(CToolBarTipWnd, CWnd)
 

@@ -7,7 +7,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 
 class CFont;
 

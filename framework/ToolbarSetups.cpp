@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "framework/SerialFrame.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "resources/FrameworkIds.h"
 
 namespace {

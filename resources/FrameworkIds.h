@@ -4,7 +4,7 @@
 // and controls of different components agree on them, and the menu and
 // toolbar resources carry the command IDs (a command's prompt is the string
 // resource of the same number).
-#include "platform/ui/Messages.h"
+#include "platform/ui/core/Messages.h"
 
 // Own window messages, numbered upwards from WM_APP. "Send" waits for the
 // answer, "Post" does not; a handler whose answer is not named returns 0.

@@ -49,10 +49,10 @@
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/ToolbarSetups.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/harness/TestHarness.h"
 
 // The Plane Flight introduction with two tips on it, so that the tip
 // guide's balloons can be shown on a real screen.

@@ -7,10 +7,10 @@
 #include "app/UserInfo.h"
 #include "platform/base/MessageBox.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/Static.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

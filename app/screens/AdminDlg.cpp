@@ -3,8 +3,8 @@
 #include "UserStatsDlg.h"
 #include "WelcomeAdminDlg.h"
 #include "app/AppOptions.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/draw/SysColors.h"
 
 BEGIN_MESSAGE_MAP(CAdminDlg, CDialog)
     ON_BN_CLICKED(IDC_ADMIN_SET_WELCOME, OnSetWelcome)

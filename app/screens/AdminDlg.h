@@ -1,7 +1,7 @@
 #pragma once
 // CAdminDlg: the administrator's dialog of the User menu, leading to the
 // welcome-message settings and the user statistics.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CAppOptions;
 

@@ -12,9 +12,9 @@
 #include "framework/ToolbarSetups.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/MultiDocTemplate.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/MultiDocTemplate.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CBkgndFrame, CSerialFrame)

@@ -4,7 +4,7 @@
 // file; when it is active the main toolbar shows the main screen's buttons.
 // It carries the User commands: Log Out, Modify and Delete.
 #include "framework/SerialFrame.h"
-#include "platform/ui/CmdUI.h"
+#include "platform/ui/core/CmdUI.h"
 
 class CBkgndFrame : public CSerialFrame {
     DECLARE_DYNCREATE(CBkgndFrame)

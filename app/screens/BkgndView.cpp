@@ -9,8 +9,8 @@
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/CtlColor.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CBkgndView, CFormViewEx)

@@ -10,7 +10,7 @@
 
 #include "app/screens/TestButton.h"
 #include "framework/FormViewEx.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Static.h"
 
 class CDIB;
 class CSerialFrame;

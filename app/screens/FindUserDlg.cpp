@@ -2,7 +2,7 @@
 
 #include "app/UserInfo.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 BEGIN_MESSAGE_MAP(CFindUserDlg, CDialog)
     ON_CONTROL(LBN_DBLCLK, IDC_FIND_USER_LIST, OnDblClkList)

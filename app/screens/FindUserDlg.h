@@ -2,7 +2,7 @@
 // CFindUserDlg: every user name of the user database, in list order, for
 // the user who forgot how they spelled theirs.
 #include "platform/base/String.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CFindUserDlg : public CDialog {
 public:

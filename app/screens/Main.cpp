@@ -7,7 +7,7 @@
 
 #include "AdminPasswordCommand.h"
 #include "CommandLine.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/Wnd.h"
 #include "VocatrixApp.h"
 #include "analyzer/screens/AnalyzerScreens.h"
 #include "app/AppPaths.h"

@@ -2,7 +2,7 @@
 // CMultiDocTemplateEx: the launchers' document template, always on the
 // account document, whose view class can be swapped for one frame's
 // creation and put back afterwards.
-#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/frames/MultiDocTemplate.h"
 
 class CMultiDocTemplateEx : public CMultiDocTemplate {
     DECLARE_DYNAMIC(CMultiDocTemplateEx)

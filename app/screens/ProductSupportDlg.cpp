@@ -1,6 +1,6 @@
 #include "ProductSupportDlg.h"
 
-#include "platform/ui/Static.h"
+#include "platform/ui/controls/Static.h"
 
 BEGIN_MESSAGE_MAP(CProductSupportDlg, CDialog)
 END_MESSAGE_MAP()

@@ -1,8 +1,8 @@
 #pragma once
 // CProductSupportDlg: how to reach the maker's product support, with the
 // logo.
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CProductSupportDlg : public CDialog {
 public:

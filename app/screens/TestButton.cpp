@@ -8,8 +8,8 @@
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
 
 IMPLEMENT_DYNAMIC(CTestButton, CBitmapButton)
 

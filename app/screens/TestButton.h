@@ -8,7 +8,7 @@
 // holds its number of entries instead.
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/BitmapButton.h"
+#include "platform/ui/controls/BitmapButton.h"
 
 class CDIB;
 class CFormViewEx;

@@ -10,8 +10,8 @@
 #include "framework/SerialFrame.h"
 #include "platform/base/Document.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/View.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/frames/View.h"
 
 IMPLEMENT_DYNAMIC(CTestLauncher, CObject)
 

@@ -9,11 +9,11 @@
 #include "app/UserInfo.h"
 #include "framework/MainFrame.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Static.h"
-#include "platform/ui/SysColors.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/base/String.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CUserInfo;
 

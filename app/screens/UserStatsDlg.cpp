@@ -9,8 +9,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/base/Time.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // CUserStatsDlg: how many users the program has had, in all and by year and
 // month of their creation (September to August), for one chosen year.
 #include "platform/base/String.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CUserStatsDlg : public CDialog {
 public:

@@ -29,12 +29,12 @@
 #include "platform/base/ResourceTables.h"
 #include "framework/BrowserServices.h"
 #include "framework/MainFrame.h"
-#include "platform/ui/DeferredMsgQueue.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/MessageBoxPresenter.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/SessionEnd.h"
+#include "platform/ui/core/DeferredMsgQueue.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/desktop/SessionEnd.h"
 #include "platform/base/WaitCursor.h"
 
 // Shows the program's message boxes over the active modal dialog or the

@@ -16,9 +16,9 @@
 #include "framework/MainFrameOptions.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/String.h"
-#include "platform/ui/InstanceLock.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/desktop/InstanceLock.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/core/WinApp.h"
 
 class CAccountDoc;
 class CBkgndFrame;

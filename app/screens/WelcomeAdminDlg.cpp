@@ -4,8 +4,8 @@
 #include "app/AppOptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Edit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // whether it is shown after login, its heading and its text, with a preview
 // and the built-in template.
 #include "platform/base/String.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CAppOptions;
 

@@ -6,8 +6,8 @@
 #include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/ClientDC.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/draw/Dc.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // white-yellow.
 #include "platform/base/String.h"
 #include "framework/ReadOnlyEdit.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 class CAppOptions;
 

@@ -1,7 +1,7 @@
 #include "brainstormer/screens/IntroViewSearch2.h"
 
 #include "vocabulary/AttrTables.h"
-#include "platform/ui/SSPNCtrl.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)
 

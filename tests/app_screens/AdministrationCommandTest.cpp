@@ -3,8 +3,8 @@
 #include "app/screens/AdminDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "ShellResources.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/harness/TestHarness.h"
 
 namespace {
 

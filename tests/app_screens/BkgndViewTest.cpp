@@ -14,12 +14,12 @@
 #include "plane/screens/IntroViewPlane.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/ClientDC.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 // The main screen's frame as the tests need it: no data file.

@@ -28,12 +28,12 @@
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "platform/base/Registry.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/app_screens/ProgramFolder.h"
 
 // A component that keeps its screen open whenever it is asked to close.

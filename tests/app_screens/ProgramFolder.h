@@ -14,7 +14,7 @@
 #include "app/RegistryHelpers.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "platform/base/Registry.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/desktop/Screen.h"
 #include "tests/support/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 

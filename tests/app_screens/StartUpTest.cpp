@@ -8,8 +8,8 @@
 #include "app/AppPaths.h"
 #include "app/screens/VocatrixApp.h"
 #include "platform/base/Registry.h"
-#include "platform/ui/InstanceLock.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/desktop/InstanceLock.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/support/TempDir.h"
 
 namespace {

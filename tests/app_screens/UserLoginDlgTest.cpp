@@ -22,10 +22,10 @@
 #include "app/screens/UserLoginDlg.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/SysColors.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/SSPNCtrl.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/harness/TestHarness.h"
 
 namespace {
 

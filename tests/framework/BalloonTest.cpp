@@ -13,11 +13,11 @@
 #include "framework/BalloonDlg.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/SysColors.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

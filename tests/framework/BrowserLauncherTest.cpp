@@ -18,7 +18,7 @@
 #include "framework/BrowserServices.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Registry.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/desktop/Shell.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

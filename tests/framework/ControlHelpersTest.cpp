@@ -9,12 +9,12 @@
 #include "framework/NumberedLine.h"
 #include "framework/PointingCursor.h"
 #include "platform/base/BitmapResources.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 #include "tests/support/ByteWriter.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "framework/ReadOnlyEdit.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "framework/PointDefinitionListBox.h"
 #include "framework/PointingCursor.h"
 #include "framework/ReorderListBox.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 
 namespace {

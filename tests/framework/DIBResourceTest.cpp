@@ -6,8 +6,8 @@
 #include "framework/DIB.h"
 #include "framework/DIBPalette.h"
 #include "platform/base/BitmapResources.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
 
 namespace {
 

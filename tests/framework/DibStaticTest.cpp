@@ -10,10 +10,10 @@
 #include "framework/FormViewEx.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
 
 // Readable failure messages for the geometry types.

@@ -8,10 +8,10 @@
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 
 [[maybe_unused]] static void PrintTo(const CRect& r, std::ostream* os)
 {

@@ -12,10 +12,10 @@
 #include "framework/IntroView.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 
 // A component frame without a data file.
 class CIntroTestFrame : public CSerialFrame {

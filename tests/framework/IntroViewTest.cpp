@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/IntroView.h"
-#include "platform/ui/TestHarness.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/framework/IntroViewFixture.h"
 
 namespace {

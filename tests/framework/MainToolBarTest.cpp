@@ -16,11 +16,11 @@
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/Wnd.h"
 #include "tests/support/ComponentScreens.h"
 
 namespace {

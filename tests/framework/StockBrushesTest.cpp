@@ -4,9 +4,9 @@
 
 #include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Dc.h"
-#include "platform/ui/SysColors.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/SysColors.h"
 
 namespace {
 

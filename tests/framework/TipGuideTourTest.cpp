@@ -14,11 +14,11 @@
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/TestHarness.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/core/WinApp.h"
 
 namespace {
 

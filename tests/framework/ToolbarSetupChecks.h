@@ -17,11 +17,11 @@
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/BitmapButton.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/BitmapButton.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/Wnd.h"
 #include "resources/FrameworkIds.h"
 
 // What one place of the toolbar must be: a picture button (91 wide), a

@@ -15,17 +15,17 @@
 #include <string>
 #include <string_view>
 
-#include "framework/IntroViewAttributes.h"
-#include "framework/IntroViewJournal.h"
-#include "framework/IntroViewPType.h"
-#include "framework/IntroViewPType2.h"
-#include "framework/IntroViewPlane.h"
-#include "framework/IntroViewPlaneMags.h"
-#include "framework/IntroViewPlaneSeats.h"
-#include "framework/IntroViewSearch.h"
-#include "framework/IntroViewSearch2.h"
+#include "attributes/screens/IntroViewAttributes.h"
+#include "analyzer/screens/IntroViewJournal.h"
+#include "personality/screens/IntroViewPType.h"
+#include "personality/screens/IntroViewPType2.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
 #include "framework/RichTextCtrl.h"
-#include "platform/ui/RtfImporter.h"
+#include "platform/ui/richtext/RtfImporter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/ui/DialogItems.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 namespace {
 

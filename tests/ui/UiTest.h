@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/Wnd.h"
 
 namespace uitest {
 

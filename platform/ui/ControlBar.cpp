@@ -1,3 +1,0 @@
-#include "ControlBar.h"
-
-IMPLEMENT_DYNAMIC(CControlBar, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/ui/controls/ControlBar.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)

@@ -1,0 +1,64 @@
+#include "platform/ui/controls/CtlColor.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/SysColors.h"
+
+HBRUSH GetDefaultCtlColor(CDC* dc, UINT ctlType)
+{
+    const bool window = ctlType == CTLCOLOR_EDIT || ctlType == CTLCOLOR_LISTBOX;
+    const int background = window ? COLOR_WINDOW : COLOR_BTNFACE;
+    if (dc) {
+        dc->SetTextColor(GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+        dc->SetBkColor(GetSysColor(background));
+        dc->SetBkMode(OPAQUE);
+    }
+    return GetSysColorBrush(background);
+}
+
+HBRUSH SendCtlColor(CWnd* control, CDC* dc, UINT ctlType)
+{
+    const HBRUSH standard = GetDefaultCtlColor(dc, ctlType);
+    if (!control)
+        return standard;
+    CWnd* decider = ctlType == CTLCOLOR_DLG ? control : control->GetParent();
+    if (!decider)
+        return standard;
+    CTLCOLORINFO info{control->GetSafeHwnd(), ctlType};
+    const LRESULT answer = decider->SendMessage(WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc),
+                                                reinterpret_cast<LPARAM>(&info));
+    const auto brush = reinterpret_cast<HBRUSH>(answer);
+    return brush ? brush : standard;
+}
+
+void ApplyCtlColorToWidget(CWnd* control, UINT ctlType)
+{
+    QWidget* widget = control ? control->GetWidget() : nullptr;
+    if (!widget)
+        return;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBrush* brush = CBrush::FromHandle(SendCtlColor(control, &dc, ctlType));
+    const auto toQt = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    QPalette palette = widget->palette();
+    const QColor text = toQt(dc.GetTextColor());
+    const bool window = ctlType == CTLCOLOR_EDIT || ctlType == CTLCOLOR_LISTBOX;
+    if (brush && !brush->IsNull()) {
+        const QColor back = toQt(brush->GetColor());
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Button, back);
+        if (window)
+            palette.setColor(QPalette::Base, back);
+    }
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    // Setting an equal palette changes nothing, so a paint that asks again
+    // does not schedule another paint.
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+    if (!widget->autoFillBackground() && brush && !brush->IsNull())
+        widget->setAutoFillBackground(true);
+}
