@@ -29,10 +29,12 @@ function(vx_add_resources target)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/vxrc)
   set(source ${dir}/${name}Resources.cpp)
   set(header ${dir}/${name}Resources.h)
+  # vxrc names the headers the scripts include in the depfile.
   add_custom_command(OUTPUT ${source} ${header}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND vxrc --name ${name} --source ${source} --header ${header} ${scripts}
+    COMMAND vxrc --name ${name} --source ${source} --header ${header} --depfile ${dir}/${name}Resources.d ${scripts}
     DEPENDS vxrc ${scripts}
+    DEPFILE ${dir}/${name}Resources.d
     COMMENT "Compiling the ${name} resource scripts"
     VERBATIM)
   target_sources(${target} PRIVATE ${source} ${header})

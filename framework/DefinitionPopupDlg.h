@@ -10,9 +10,11 @@
 #include "platform/base/Types.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 
+#include "resources/FrameworkIds.h"
+
 class CDefinitionPopupDlg : public CBalloonDlg {
 public:
-    static constexpr UINT kTemplateId = 837;
+    static constexpr UINT kTemplateId = IDD_DEFINITION_POPUP;
     static constexpr UINT kPanelId = 269;
     static constexpr int kPopupMargin = 20;
     static constexpr int kScreenMargin = 5;

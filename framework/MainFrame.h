@@ -16,6 +16,8 @@
 #include "platform/ui/draw/Font.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 
+#include "resources/FrameworkIds.h"
+
 class CSerialFrame;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -25,8 +27,8 @@ public:
     static constexpr int kMinWidth = 640;
     static constexpr int kMinHeight = 485;
     static constexpr UINT kResourceId = 2; // menu, accelerators, toolbar
-    static constexpr UINT kIconId = 31234;
-    static constexpr UINT kEnterCommand = 32872; // the Enter accelerator
+    static constexpr UINT kIconId = IDI_MAINFRAME;
+    static constexpr UINT kEnterCommand = ID_RESTORE_ACTIVE_CHILD; // the Enter accelerator
     static constexpr const char* kHelpHint = "For Help, press F1";
 
     CMainFrame();

@@ -8,6 +8,8 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/DialogItems.h"
 
+#include "resources/FrameworkIds.h"
+
 IMPLEMENT_DYNAMIC(CMainToolBar, CToolBar)
 
 BEGIN_MESSAGE_MAP(CMainToolBar, CToolBar)
@@ -158,7 +160,7 @@ BOOL CMainToolBar::SetupToolbar(UINT bitmap, const UINT* ids, int count, const T
 
 void CMainToolBar::SetNextButtonImage(BOOL lastScreen)
 {
-    const int index = CommandToIndex(kNextScreenCommand);
+    const int index = CommandToIndex(ID_VIEW_NEXT_SCREEN);
     if (index < 0)
         return;
     const int image = lastScreen ? m_nLastNextImage : m_nNextImage;

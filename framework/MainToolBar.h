@@ -62,7 +62,6 @@ public:
     };
 
     static constexpr int kMaxTips = 50;
-    static constexpr UINT kNextScreenCommand = 32984; // ID_VIEW_NEXT_SCREEN
     static constexpr int kNextImage = 2;
     // A combo box's height with its list dropped, and its selection field's.
     static constexpr int kComboDroppedHeight = 200;

@@ -31,6 +31,8 @@
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/frames/MDIChildWnd.h"
 
+#include "resources/FrameworkIds.h"
+
 class CArchive;
 class CDocument;
 class CException;
@@ -50,7 +52,7 @@ public:
     static constexpr const char* kBackgroundFrameName = "Background";
     // The framework's context-help command, which the context-help button
     // sends, and its pictures (up, down).
-    static constexpr UINT kContextHelpCommand = 57669;
+    static constexpr UINT kContextHelpCommand = ID_CONTEXT_HELP;
     static constexpr UINT kHelpButtonBitmapUp = 549;
     static constexpr UINT kHelpButtonBitmapDown = 556;
     // Help contexts: a screen's is its dialog ID plus kScreenHelpBase; a

@@ -9,12 +9,14 @@
 #include "platform/base/Types.h"
 #include "platform/ui/controls/Static.h"
 
+#include "resources/FrameworkIds.h"
+
 class CFormViewEx;
 class CTipGuide;
 
 class CTipBalloonDlg : public CBalloonDlg {
 public:
-    static constexpr UINT kTemplateId = 836;
+    static constexpr UINT kTemplateId = IDD_TIP_BALLOON;
     static constexpr UINT kStripId = 936;
     static constexpr int kMargin = 4;
 

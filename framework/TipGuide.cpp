@@ -24,7 +24,7 @@
 namespace {
 
 constexpr UINT kStripIds[CTipGuide::kStripCount] = {583, 684, 685, 683, 680, 681, 686};
-constexpr UINT kNoBitmapMessage = 61216;
+constexpr UINT kNoBitmapMessage = IDS_NO_BITMAP_MEMORY;
 
 char* Duplicate(const CString& text)
 {

@@ -12,9 +12,9 @@ namespace {
 using namespace toolbar_setup;
 
 // The main screen: Log Out, Print Test Results, context help.
-constexpr UINT kMainIds[] = { 33074, 0, 33056, 0, kSlot };
+constexpr UINT kMainIds[] = { ID_USER_LOGOUT, 0, ID_USER_PRINT_RESULTS, 0, kSlot };
 constexpr Tip kMainTips[] = {
-    { "Log Out Current User", 33074 },
+    { "Log Out Current User", ID_USER_LOGOUT },
     kNoTip,
     { "Print Test Results", 33056 },
     kNoTip,

@@ -65,7 +65,7 @@ struct ToolbarSetup {
 
 // The command of the context-help picture button every set-up ends with,
 // and the place holder of the toolbar resources it replaces.
-constexpr UINT TOOLBAR_CONTEXT_HELP_COMMAND = 57669;
+constexpr UINT TOOLBAR_CONTEXT_HELP_COMMAND = ID_CONTEXT_HELP;
 
 // What the set-ups are written with: the tips and gaps of the toolbar, the
 // place of no tip, the context-help button every set-up ends with (and the

@@ -1,9 +1,11 @@
 #pragma once
-// The program's own window messages and the command IDs that every
+// The program's own window messages and the resource IDs that every
 // component's menu and toolbar share. The numbers are fixed: frames, views
 // and controls of different components agree on them, and the menu and
 // toolbar resources carry the command IDs (a command's prompt is the string
-// resource of the same number).
+// resource of the same number). The IDs are plain #define lines because the
+// resource compiler reads them too (resources/README.md); the messages are
+// the code's alone.
 #include "platform/ui/core/Messages.h"
 
 // Own window messages, numbered upwards from WM_APP. "Send" waits for the
@@ -56,33 +58,65 @@ constexpr UINT WM_PROPSHEET_RESERVED = WM_APP + 26;
 constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 
 // Shared command IDs.
-constexpr UINT ID_HELP_TIPS = 32974;
-constexpr UINT ID_VIEW_PREV_SCREEN = 32983;
-constexpr UINT ID_VIEW_NEXT_SCREEN = 32984;
-constexpr UINT ID_VIEW_INTRO = 32994;   // no menu entry, no handler
-constexpr UINT ID_VIEW_ATTRIBUTES_INTRO = 32995;
-constexpr UINT ID_VIEW_ATTRIBUTES_SUMMARY = 32996;
-constexpr UINT ID_VIEW_SEARCH_INTRO = 32997;
-constexpr UINT ID_VIEW_PLANE_INTRO = 32998;
-constexpr UINT ID_VIEW_PLANE_SEATS_INTRO = 32999;
-constexpr UINT ID_VIEW_PLANE_SUMMARY = 33000;
-constexpr UINT ID_VIEW_JOURNAL_INTRO = 33001;
-constexpr UINT ID_VIEW_JOURNAL_SUMMARY = 33002;   // no menu entry, no handler
-constexpr UINT ID_VIEW_PTYPE_INTRO = 33003;
-constexpr UINT ID_VIEW_PTYPE_SUMMARY = 33004;
-constexpr UINT ID_VIEW_PLANE_MAGS_INTRO = 33005;
+#define ID_HELP_TIPS 32974
+#define ID_VIEW_PREV_SCREEN 32983
+#define ID_VIEW_NEXT_SCREEN 32984
+#define ID_VIEW_INTRO 32994   // no menu entry, no handler
+#define ID_VIEW_ATTRIBUTES_INTRO 32995
+#define ID_VIEW_ATTRIBUTES_SUMMARY 32996
+#define ID_VIEW_SEARCH_INTRO 32997
+#define ID_VIEW_PLANE_INTRO 32998
+#define ID_VIEW_PLANE_SEATS_INTRO 32999
+#define ID_VIEW_PLANE_SUMMARY 33000
+#define ID_VIEW_JOURNAL_INTRO 33001
+#define ID_VIEW_JOURNAL_SUMMARY 33002   // no menu entry, no handler
+#define ID_VIEW_PTYPE_INTRO 33003
+#define ID_VIEW_PTYPE_SUMMARY 33004
+#define ID_VIEW_PLANE_MAGS_INTRO 33005
 // The last button of every component toolbar resource: where the frame puts
 // its context-help button on the main toolbar. No handler.
-constexpr UINT ID_TOOLBAR_HELP_SLOT = 33023;
-constexpr UINT ID_HELP_DEMO_INIT = 33051;
-constexpr UINT ID_VIEW_PTYPE_TEST_INTRO = 33054;
-constexpr UINT ID_VIEW_SEARCH_INTRO2 = 33055;
-constexpr UINT ID_HELP_THIS_SCREEN = 33089;
+#define ID_TOOLBAR_HELP_SLOT 33023
+#define ID_HELP_DEMO_INIT 33051
+#define ID_VIEW_PTYPE_TEST_INTRO 33054
+#define ID_VIEW_SEARCH_INTRO2 33055
+#define ID_HELP_THIS_SCREEN 33089
+
+// The main menu's User and Component commands, which every component menu
+// repeats, and Help's Product Support.
+#define ID_USER_LOGOUT 33074
+#define ID_USER_MODIFY 33073
+#define ID_USER_DELETE 33072
+#define ID_USER_PRINT_RESULTS 33056
+#define ID_USER_ADMINISTRATION 33097
+#define ID_COMPONENT_PLANE 32862
+#define ID_COMPONENT_PTYPE 32861
+#define ID_COMPONENT_ATTRIBUTES 32900
+#define ID_COMPONENT_JOURNAL 32860
+#define ID_COMPONENT_SEARCH 32809
+#define ID_PRODUCT_SUPPORT 32773
+
+// The framework's standard commands that the resources carry (the window
+// layer names Save, Exit and Toolbar itself).
+#define ID_FILE_PRINT 57607
+#define ID_APP_ABOUT 57664
+#define ID_HELP_INDEX 57666
+#define ID_HELP_FINDER 57667
+#define ID_HELP_USING 57668
+#define ID_CONTEXT_HELP 57669
+#define ID_HELP 57670
 
 // The main frame: its menu, accelerator table and first toolbar share
 // resource number 2; its window icon.
-constexpr UINT IDR_MAINFRAME = 2;
-constexpr UINT IDI_MAINFRAME = 31234;
+#define IDR_MAINFRAME 2
+#define IDI_MAINFRAME 31234
 // The Enter key of the accelerator table: restores the active child frame
 // when it is minimised.
-constexpr UINT ID_RESTORE_ACTIVE_CHILD = 32872;
+#define ID_RESTORE_ACTIVE_CHILD 32872
+
+// The framework's dialogs and messages.
+#define IDD_TIP_BALLOON 836
+#define IDD_DEFINITION_POPUP 837
+#define IDS_NO_BITMAP_MEMORY 61216
+#define IDS_SYSTEM_PROBLEM 61221
+// 61222, the request to close Navigator, is named by the model code that
+// shows it (app/BrowserSettingsRegistration.h).

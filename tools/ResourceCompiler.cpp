@@ -127,6 +127,17 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+bool IsName(std::string_view text)
+{
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    for (char ch : text) {
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_')
+            return false;
+    }
+    return true;
+}
+
 bool ParseNumber(std::string_view text, long long& value)
 {
     int base = 10;
@@ -229,7 +240,7 @@ public:
     }
 
 private:
-    enum Block { BLOCK_NONE, BLOCK_DIALOG, BLOCK_MENU, BLOCK_ACCELERATORS, BLOCK_STRINGS, BLOCK_TOOLBAR };
+    enum Block { BLOCK_NONE, BLOCK_DIALOG, BLOCK_MENU, BLOCK_MENUPART, BLOCK_ACCELERATORS, BLOCK_STRINGS, BLOCK_TOOLBAR };
 
     void Error(int line, const std::string& what)
     {
@@ -242,6 +253,7 @@ private:
         switch (m_block) {
         case BLOCK_DIALOG: return "dialog";
         case BLOCK_MENU: return "menu";
+        case BLOCK_MENUPART: return "menupart";
         case BLOCK_ACCELERATORS: return "accelerators";
         case BLOCK_STRINGS: return "strings";
         case BLOCK_TOOLBAR: return "toolbar";
@@ -303,11 +315,35 @@ private:
 
     bool Word(const Token& t, const char* word) const { return !t.quoted && t.text == word; }
 
+    // A number, or a name that an included header defines.
+    bool Value(const Token& t, long long& value) const
+    {
+        if (t.quoted)
+            return false;
+        if (ParseNumber(t.text, value))
+            return true;
+        auto it = m_rc.m_names.find(t.text);
+        if (it == m_rc.m_names.end())
+            return false;
+        value = it->second.value;
+        return true;
+    }
+
+    // Reports a word that looks like a name but no header defines.
+    bool UnknownName(const Token& t)
+    {
+        if (t.quoted || !IsName(t.text) || m_rc.m_names.count(t.text))
+            return false;
+        Error("unknown name \"" + t.text + "\" (no included header defines it)");
+        return true;
+    }
+
     bool Id(const Token& t, UINT& id)
     {
         long long v = 0;
-        if (t.quoted || !ParseNumber(t.text, v) || v < 1 || v > 0xFFFF) {
-            Error("\"" + t.text + "\" is not an id (a number 1-65535)");
+        if (!Value(t, v) || v < 1 || v > 0xFFFF) {
+            if (!UnknownName(t))
+                Error("\"" + t.text + "\" is not an id (a number 1-65535)");
             return false;
         }
         id = static_cast<UINT>(v);
@@ -420,7 +456,8 @@ private:
         switch (m_block) {
         case BLOCK_NONE: TopLevel(tokens); break;
         case BLOCK_DIALOG: DialogLine(tokens); break;
-        case BLOCK_MENU: MenuLine(tokens); break;
+        case BLOCK_MENU:
+        case BLOCK_MENUPART: MenuLine(tokens); break;
         case BLOCK_ACCELERATORS: AcceleratorLine(tokens); break;
         case BLOCK_STRINGS: StringLine(tokens); break;
         case BLOCK_TOOLBAR: ToolbarLine(tokens); break;
@@ -440,7 +477,7 @@ private:
             Error("\"end\" without an open block");
             return;
         }
-        if (m_block == BLOCK_MENU && !m_menuStack.empty()) {
+        if ((m_block == BLOCK_MENU || m_block == BLOCK_MENUPART) && !m_menuStack.empty()) {
             MenuItem popup = std::move(m_menuStack.back());
             m_menuStack.pop_back();
             MenuItems().push_back(std::move(popup));
@@ -458,6 +495,7 @@ private:
                     m_rc.m_dialogs[m_dialog.id] = std::move(m_dialog);
                 break;
             case BLOCK_MENU: m_rc.m_menus[m_menu.id] = std::move(m_menu); break;
+            case BLOCK_MENUPART: m_rc.m_menuParts[m_partName] = std::move(m_menu.items); break;
             case BLOCK_ACCELERATORS: m_rc.m_accelerators[m_accel.id] = std::move(m_accel); break;
             case BLOCK_TOOLBAR: m_rc.m_toolbars[m_toolbar.id] = std::move(m_toolbar); break;
             default: break;
@@ -481,6 +519,15 @@ private:
             m_menu = {};
             m_menuStack.clear();
             m_keep = Count(tokens, 2, "menu <id>") && Id(tokens[1], m_menu.id) && Define(KIND_MENU, m_menu.id);
+        } else if (Word(k, "menupart")) {
+            Open(BLOCK_MENUPART);
+            m_menu = {};
+            m_menuStack.clear();
+            m_keep = Count(tokens, 2, "menupart <name>") && MenuPartName(tokens[1]);
+        } else if (Word(k, "include")) {
+            std::string header;
+            if (Count(tokens, 2, "include \"<header>\"") && String(tokens, 1, header, "the header name"))
+                Include(header);
         } else if (Word(k, "accelerators")) {
             Open(BLOCK_ACCELERATORS);
             m_accel = {};
@@ -497,7 +544,7 @@ private:
                      (Word(tokens[2], "bitmap") || (Error("expected: toolbar <id> bitmap \"<name>\""), false)) &&
                      String(tokens, 3, m_toolbar.bitmapName, "the bitmap name") && Define(KIND_TOOLBAR, m_toolbar.id);
         } else {
-            Error("unknown resource \"" + k.text + "\" (dialog, menu, accelerators, strings or toolbar)");
+            Error("unknown resource \"" + k.text + "\" (include, dialog, menu, menupart, accelerators, strings or toolbar)");
             (void)id;
         }
     }
@@ -552,8 +599,9 @@ private:
         }
         long long id = 0;
         // Controls may share an id (-1 for statics that nothing reaches).
-        if (tokens[i].quoted || !ParseNumber(tokens[i].text, id) || id < -1 || id > 0xFFFF) {
-            Error("\"" + tokens[i].text + "\" is not a control id (a number 0-65535 or -1)");
+        if (!Value(tokens[i], id) || id < -1 || id > 0xFFFF) {
+            if (!UnknownName(tokens[i]))
+                Error("\"" + tokens[i].text + "\" is not a control id (a number 0-65535 or -1)");
             return;
         }
         c.id = id < 0 ? 0xFFFFu : static_cast<UINT>(id);
@@ -605,6 +653,38 @@ private:
 
     using MenuItem = CResourceCompiler::MenuItem;
 
+    bool MenuPartName(const Token& t)
+    {
+        if (t.quoted || !IsName(t.text)) {
+            Error("\"" + t.text + "\" is not a menu part name (letters, digits and _)");
+            return false;
+        }
+        if (m_rc.m_menuParts.count(t.text)) {
+            Error("duplicate menu part \"" + t.text + "\"");
+            return false;
+        }
+        m_partName = t.text;
+        return true;
+    }
+
+    // Reads the names of a header beside the script (or under a folder
+    // given to the compiler).
+    void Include(const std::string& header)
+    {
+        std::string path = header;
+        std::size_t slash = m_file.find_last_of('/');
+        if (!header.starts_with('/') && slash != std::string::npos)
+            path = m_file.substr(0, slash + 1) + header;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Error("cannot read the header \"" + header + "\"");
+            return;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        m_rc.AddHeader(path, text.str());
+    }
+
     std::vector<MenuItem>& MenuItems() { return m_menuStack.empty() ? m_menu.items : m_menuStack.back().items; }
 
     bool MenuFlags(const std::vector<Token>& tokens, std::size_t i, WORD& flags)
@@ -644,8 +724,18 @@ private:
                 item.flags = MENU_SEPARATOR;
                 MenuItems().push_back(std::move(item));
             }
+        } else if (Word(k, "use")) {
+            if (!Count(tokens, 2, "use <menu part>"))
+                return;
+            auto part = m_rc.m_menuParts.find(tokens[1].text);
+            if (tokens[1].quoted || part == m_rc.m_menuParts.end()) {
+                Error("unknown menu part \"" + tokens[1].text + "\" (a menupart block before the menu defines it)");
+                return;
+            }
+            std::vector<MenuItem>& items = MenuItems();
+            items.insert(items.end(), part->second.begin(), part->second.end());
         } else {
-            Error("unknown menu line \"" + k.text + "\" (popup, item, separator, end)");
+            Error("unknown menu line \"" + k.text + "\" (popup, item, separator, use, end)");
         }
     }
 
@@ -746,6 +836,7 @@ private:
     CResourceCompiler::Dialog m_dialog;
     CResourceCompiler::Menu m_menu;
     std::vector<MenuItem> m_menuStack;
+    std::string m_partName;
     CResourceCompiler::Accelerators m_accel;
     CResourceCompiler::Toolbar m_toolbar;
     std::string* m_lastString = nullptr;
@@ -756,6 +847,44 @@ bool CResourceCompiler::AddScript(const std::string& fileName, std::string_view 
 {
     ResourceScriptParser parser(*this, fileName);
     parser.Parse(text);
+    return m_errors.empty();
+}
+
+bool CResourceCompiler::AddHeader(const std::string& fileName, std::string_view text)
+{
+    m_headers.push_back(fileName);
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos)
+            eol = text.size();
+        std::string line(text.substr(pos, eol - pos));
+        pos = eol + 1;
+        ++lineNumber;
+        // Only "#define NAME number" lines (with an optional // comment)
+        // name ids; other lines are the header's own business.
+        std::istringstream words(line.substr(0, line.find("//")));
+        std::string hash, name, value, extra;
+        words >> hash;
+        if (hash == "#") {
+            words >> hash;
+            hash = "#" + hash;
+        }
+        if (hash != "#define")
+            continue;
+        words >> name >> value >> extra;
+        std::string where = fileName + ":" + std::to_string(lineNumber);
+        long long number = 0;
+        if (!IsName(name) || !ParseNumber(value, number) || !extra.empty() || number < -1 || number > 0xFFFF) {
+            m_errors.push_back(where + ": expected: #define <name> <number 0-65535>");
+            continue;
+        }
+        auto [it, inserted] = m_names.emplace(name, Name{static_cast<int>(number), where});
+        if (!inserted && it->second.value != number)
+            m_errors.push_back(where + ": " + name + " is " + std::to_string(it->second.value) + " at " +
+                               it->second.where);
+    }
     return m_errors.empty();
 }
 

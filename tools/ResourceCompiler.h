@@ -56,8 +56,13 @@ public:
     bool AddScript(const std::string& fileName, std::string_view text);
     // Reads and parses a script file.
     bool AddFile(const std::string& path);
+    // Takes the "#define NAME number" lines of a header (a script's
+    // include line reads one); later lines may use the names for numbers.
+    bool AddHeader(const std::string& fileName, std::string_view text);
 
     const std::vector<std::string>& Errors() const { return m_errors; }
+    // The headers the scripts included, in the order read.
+    const std::vector<std::string>& Headers() const { return m_headers; }
 
     const std::map<UINT, Dialog>& Dialogs() const { return m_dialogs; }
     const std::map<UINT, Menu>& Menus() const { return m_menus; }
@@ -83,6 +88,15 @@ private:
     std::map<UINT, Accelerators> m_accelerators;
     std::map<UINT, std::string> m_strings;
     std::map<UINT, Toolbar> m_toolbars;
+    // The names of the headers read, with where each was defined.
+    struct Name {
+        int value = 0;
+        std::string where;
+    };
+    std::map<std::string, Name> m_names;
+    std::vector<std::string> m_headers;
+    // The menu parts, by name: items that menus take with "use".
+    std::map<std::string, std::vector<MenuItem>> m_menuParts;
     // Where each id of each kind was defined, for duplicate errors.
     std::map<std::pair<int, UINT>, std::string> m_defined;
 

@@ -1,9 +1,10 @@
 // vxrc: compiles resource scripts into a C++ source of constant tables and
 // the header that declares its registration function.
 //
-//   vxrc --name <Name> --source <out.cpp> --header <out.h> script.vxrc...
+//   vxrc --name <Name> --source <out.cpp> --header <out.h> [--depfile <out.d>] script.vxrc...
 //
-// Errors go to stderr as "file:line: what is wrong"; then nothing is
+// The depfile (make syntax) names the headers the scripts include, so the
+// build reruns vxrc when one of them changes. Errors go to stderr as "file:line: what is wrong"; then nothing is
 // written and the exit status is 1.
 #include <cctype>
 #include <cstdio>
@@ -18,7 +19,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: vxrc --name <Name> --source <out.cpp> --header <out.h> script...\n");
+    std::fprintf(stderr, "usage: vxrc --name <Name> --source <out.cpp> --header <out.h> [--depfile <out.d>] script...\n");
     return 2;
 }
 
@@ -31,6 +32,20 @@ bool IsIdentifier(const std::string& name)
             return false;
     }
     return true;
+}
+
+// A path as a make rule spells it.
+std::string MakeEscaped(const std::string& path)
+{
+    std::string out;
+    for (char ch : path) {
+        if (ch == ' ' || ch == '#' || ch == '\\')
+            out += '\\';
+        if (ch == '$')
+            out += '$';
+        out += ch;
+    }
+    return out;
 }
 
 bool Write(const std::string& path, const std::string& text)
@@ -49,12 +64,15 @@ bool Write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::string name, source, header;
+    std::string name, source, header, depfile;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--name" || arg == "--source" || arg == "--header") && i + 1 < argc) {
-            std::string& target = arg == "--name" ? name : arg == "--source" ? source : header;
+        if ((arg == "--name" || arg == "--source" || arg == "--header" || arg == "--depfile") && i + 1 < argc) {
+            std::string& target = arg == "--name"     ? name
+                                  : arg == "--source" ? source
+                                  : arg == "--header" ? header
+                                                      : depfile;
             target = argv[++i];
         } else if (arg.starts_with("--")) {
             return Usage();
@@ -75,6 +93,13 @@ int main(int argc, char** argv)
         for (const std::string& error : rc.Errors())
             std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (!depfile.empty()) {
+        std::string deps = MakeEscaped(source) + ":";
+        for (const std::string& included : rc.Headers())
+            deps += " " + MakeEscaped(included);
+        if (!Write(depfile, deps + "\n"))
+            return 1;
     }
     return Write(source, rc.GenerateSource(name)) && Write(header, rc.GenerateHeader(name)) ? 0 : 1;
 }

@@ -3,17 +3,18 @@
 #include "analyzer/screens/JournalFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "resources/FrameworkIds.h"
+#include "resources/AnalyzerIds.h"
 
 namespace {
 
 using namespace toolbar_setup;
 
 // Life Analyzer: the date fields of the journal and the list paging.
-constexpr UINT kMonthCombo = 162;
-constexpr UINT kDayCombo = 161;
-constexpr UINT kYearCombo = 155;
-constexpr UINT kPrevList = 32840;
-constexpr UINT kNextList = 32841;
+constexpr UINT kMonthCombo = IDC_JOURNAL_MONTH;
+constexpr UINT kDayCombo = IDC_JOURNAL_DAY;
+constexpr UINT kYearCombo = IDC_JOURNAL_YEAR;
+constexpr UINT kPrevList = ID_JOURNAL_PREV_LIST;
+constexpr UINT kNextList = ID_JOURNAL_NEXT_LIST;
 constexpr UINT kAnalyzerIds[] = { 32815, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0,
     kMonthCombo, 0, kDayCombo, 0, kYearCombo, 0, kPrevList, 0, kNextList, 0, kSlot };
 constexpr Tip kAnalyzerTips[] = {
@@ -46,7 +47,7 @@ constexpr ToolbarPictureLayout kAnalyzerPictures[]
 
 static_assert(Count(kAnalyzerIds) == Count(kAnalyzerTips));
 
-const ToolbarSetup kAnalyzerSetup = { "Life Analyzer", 212, kAnalyzerIds, Count(kAnalyzerIds), kAnalyzerTips,
+const ToolbarSetup kAnalyzerSetup = { "Life Analyzer", IDR_JOURNAL_TOOLBAR, kAnalyzerIds, Count(kAnalyzerIds), kAnalyzerTips,
     kAnalyzerGaps, kAnalyzerCombos, Count(kAnalyzerCombos), kAnalyzerPictures, Count(kAnalyzerPictures), 4 };
 
 } // namespace

@@ -3,10 +3,12 @@
 // its title.
 #include "framework/IntroView.h"
 
+#include "resources/AnalyzerIds.h"
+
 class CIntroViewJournal : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewJournal)
 public:
-    static constexpr UINT kDialogId = 802;
+    static constexpr UINT kDialogId = IDD_INTRO_JOURNAL;
     static const char* const kRtfText;
 
     CIntroViewJournal();

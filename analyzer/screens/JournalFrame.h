@@ -3,12 +3,14 @@
 // screens (CIntroViewJournal).
 #include "framework/IntroScreensFrame.h"
 
+#include "resources/AnalyzerIds.h"
+
 class CJournalFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CJournalFrame)
 public:
     static constexpr const char* kFrameName = "Life Analyzer";
     // Closes the component; the first button of its toolbar.
-    static constexpr UINT kCloseCommand = 32815;
+    static constexpr UINT kCloseCommand = ID_JOURNAL_CLOSE;
 
     CJournalFrame();
 

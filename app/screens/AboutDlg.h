@@ -5,6 +5,8 @@
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/FrameworkIds.h"
+
 class CAboutDlg : public CDialog {
 public:
     enum : UINT { IDD = 787 };
@@ -15,7 +17,7 @@ public:
         IDC_ABOUT_LEGAL = 1122,
         IDC_ABOUT_LOGO = 1123,
     };
-    static constexpr UINT kLogoBitmap = 31234;
+    static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
 
     // careerDbVersion: the loaded career database's version text.
     explicit CAboutDlg(const CString& careerDbVersion, CWnd* pParent = nullptr);

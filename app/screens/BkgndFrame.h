@@ -6,12 +6,14 @@
 #include "framework/SerialFrame.h"
 #include "platform/ui/core/CmdUI.h"
 
+#include "resources/FrameworkIds.h"
+
 class CBkgndFrame : public CSerialFrame {
     DECLARE_DYNCREATE(CBkgndFrame)
 public:
-    static constexpr UINT kLogOutCommand = 33074;
-    static constexpr UINT kModifyCommand = 33073;
-    static constexpr UINT kDeleteCommand = 33072;
+    static constexpr UINT kLogOutCommand = ID_USER_LOGOUT;
+    static constexpr UINT kModifyCommand = ID_USER_MODIFY;
+    static constexpr UINT kDeleteCommand = ID_USER_DELETE;
 
     CBkgndFrame();
 

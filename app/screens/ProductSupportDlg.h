@@ -4,11 +4,13 @@
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/FrameworkIds.h"
+
 class CProductSupportDlg : public CDialog {
 public:
     enum : UINT { IDD = 855 };
     enum : int { IDC_SUPPORT_LOGO = 1123 };
-    static constexpr UINT kLogoBitmap = 31234;
+    static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
 
     explicit CProductSupportDlg(CWnd* pParent = nullptr);
 

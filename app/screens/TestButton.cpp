@@ -11,11 +11,13 @@
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
 
+#include "resources/FrameworkIds.h"
+
 IMPLEMENT_DYNAMIC(CTestButton, CBitmapButton)
 
 namespace {
 
-constexpr UINT kNoBitmapMessage = 61216;
+constexpr UINT kNoBitmapMessage = IDS_NO_BITMAP_MEMORY;
 // Where the count starts in the box, by its length (1, 2 or 3 characters),
 // so that it stands in the middle.
 constexpr int kCountOffsets[] = {7, 5, 2};

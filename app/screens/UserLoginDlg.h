@@ -10,6 +10,8 @@
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/FrameworkIds.h"
+
 class CUserInfo;
 
 class CUserLoginDlg : public CDialog {
@@ -24,7 +26,7 @@ public:
         IDC_LOGIN_FIND_USER = 1071,
         IDC_LOGIN_LOGO = 1123,
     };
-    static constexpr UINT kLogoBitmap = 31234;
+    static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
     static constexpr int kMaxChars = 20;
 
     // Called after the current user was renamed or got a new password, with

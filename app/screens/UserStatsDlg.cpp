@@ -12,10 +12,12 @@
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 
+#include "resources/ShellIds.h"
+
 namespace {
 
 // "User Statictics error #505. Please contact Quorvane."
-constexpr UINT kNoRecentYearMessage = 8681;
+constexpr UINT kNoRecentYearMessage = IDS_USER_STATS_ERROR;
 
 // The month (0 January) shown by the month static at index i, 0 being
 // September: the statistics run through the academic year.

@@ -37,6 +37,12 @@
 #include "platform/ui/desktop/SessionEnd.h"
 #include "platform/base/WaitCursor.h"
 
+#include "resources/PersonalityIds.h"
+#include "resources/PlaneIds.h"
+#include "resources/AnalyzerIds.h"
+#include "resources/AttributesIds.h"
+#include "resources/BrainstormerIds.h"
+
 // Shows the program's message boxes over the active modal dialog or the
 // main window, with the tips of the toolbar out of the way. A handler
 // that was in place before the program started (a script that answers the
@@ -59,11 +65,6 @@ public:
 private:
     IMessageBoxHandler* m_pOuter;
 };
-
-// The commands the application itself takes.
-constexpr UINT ID_APP_ABOUT = 57664;
-constexpr UINT ID_PRODUCT_SUPPORT = 32773;
-constexpr UINT ID_USER_ADMINISTRATION = 33097;
 
 BEGIN_MESSAGE_MAP(CVocatrixApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -193,15 +194,15 @@ void CVocatrixApp::CreateTemplates()
         const CRuntimeClass* frameClass;
         const CRuntimeClass* viewClass;
     } launchers[] = {
-        {LAUNCHER_PTYPE, 862, WM_PTYPE_BASE, CRuntimeClass::FromName("CPTypeFrame"),
+        {LAUNCHER_PTYPE, IDR_PTYPE_FRAME, WM_PTYPE_BASE, CRuntimeClass::FromName("CPTypeFrame"),
          CRuntimeClass::FromName("CIntroViewPType")},
-        {LAUNCHER_PLANE, 864, WM_PLANE_BASE, CRuntimeClass::FromName("CPlaneFrame"),
+        {LAUNCHER_PLANE, IDR_PLANE_FRAME, WM_PLANE_BASE, CRuntimeClass::FromName("CPlaneFrame"),
          CRuntimeClass::FromName("CIntroViewPlane")},
-        {LAUNCHER_JOURNAL, 863, WM_JOURNAL_BASE, CRuntimeClass::FromName("CJournalFrame"),
+        {LAUNCHER_JOURNAL, IDR_JOURNAL_FRAME, WM_JOURNAL_BASE, CRuntimeClass::FromName("CJournalFrame"),
          CRuntimeClass::FromName("CIntroViewJournal")},
-        {LAUNCHER_ATTRIBUTES, 865, WM_ATTRIBUTES_BASE, CRuntimeClass::FromName("CAttributesFrame"),
+        {LAUNCHER_ATTRIBUTES, IDR_ATTRIBUTES_FRAME, WM_ATTRIBUTES_BASE, CRuntimeClass::FromName("CAttributesFrame"),
          CRuntimeClass::FromName("CIntroViewAttributes")},
-        {LAUNCHER_SEARCH, 206, WM_SEARCH_BASE, CRuntimeClass::FromName("CSearchFrame"),
+        {LAUNCHER_SEARCH, IDR_SEARCH_FRAME, WM_SEARCH_BASE, CRuntimeClass::FromName("CSearchFrame"),
          CRuntimeClass::FromName("CIntroViewSearch")},
         {LAUNCHER_MAIN_SCREEN, CMainFrame::kResourceId, 0, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView)},
     };

@@ -20,6 +20,8 @@
 #include "platform/ui/core/CmdUI.h"
 #include "platform/ui/core/WinApp.h"
 
+#include "resources/FrameworkIds.h"
+
 class CAccountDoc;
 class CBkgndFrame;
 class CBkgndView;
@@ -31,7 +33,7 @@ class CView;
 class CVocatrixApp : public CWinApp {
 public:
     // The message for a resource the program cannot get hold of.
-    static constexpr UINT kSystemProblemString = 61221;
+    static constexpr UINT kSystemProblemString = IDS_SYSTEM_PROBLEM;
 
     CVocatrixApp();
     ~CVocatrixApp() override;

@@ -7,10 +7,12 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
 
+#include "resources/ShellIds.h"
+
 namespace {
 
 // "This will replace the current message text ..." (OK / Cancel).
-constexpr UINT kLoadTemplateQuestion = 9571;
+constexpr UINT kLoadTemplateQuestion = IDS_LOAD_TEMPLATE_QUESTION;
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 // screens (CIntroViewAttributes).
 #include "framework/IntroScreensFrame.h"
 
+#include "resources/AttributesIds.h"
+
 class CAttributesFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CAttributesFrame)
 public:
     static constexpr const char* kFrameName = "Attribute Ratings";
     // Closes the component; the first button of its toolbar.
-    static constexpr UINT kCloseCommand = 32898;
+    static constexpr UINT kCloseCommand = ID_ATTRIBUTES_CLOSE;
 
     CAttributesFrame();
 

@@ -3,6 +3,7 @@
 #include "attributes/screens/AttributesFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "resources/FrameworkIds.h"
+#include "resources/AttributesIds.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr ToolbarPictureLayout kAttrPictures[] = { HelpButtonAt(8) };
 
 static_assert(Count(kAttrIds) == Count(kAttrTips));
 
-const ToolbarSetup kAttrSetup = { "Attribute Ratings", 499, kAttrIds, Count(kAttrIds), kAttrTips, kAttrGaps, nullptr, 0,
+const ToolbarSetup kAttrSetup = { "Attribute Ratings", IDR_ATTRIBUTES_TOOLBAR, kAttrIds, Count(kAttrIds), kAttrTips, kAttrGaps, nullptr, 0,
     kAttrPictures, Count(kAttrPictures), 4 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/DibStatic.h"
 
+#include "resources/AttributesIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewAttributes, CIntroView)
 
 const char* const CIntroViewAttributes::kRtfText =
@@ -15,7 +17,7 @@ constexpr UINT kTitleControl = 1010;
 constexpr UINT kPictureControl = 1009;
 constexpr UINT kFramePanel = 1007;
 constexpr UINT kFrameCaption = 1008;
-constexpr UINT kScaleBitmap = 756;
+constexpr UINT kScaleBitmap = IDB_ATTRIBUTES_SCALE;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Attribute Ratings Introduction\\par"

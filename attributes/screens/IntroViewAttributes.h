@@ -3,10 +3,12 @@
 // picture of the rating scale.
 #include "framework/IntroView.h"
 
+#include "resources/AttributesIds.h"
+
 class CIntroViewAttributes : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewAttributes)
 public:
-    static constexpr UINT kDialogId = 807;
+    static constexpr UINT kDialogId = IDD_INTRO_ATTRIBUTES;
     static const char* const kRtfText;
 
     CIntroViewAttributes();

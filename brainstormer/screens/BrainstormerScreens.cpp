@@ -3,6 +3,7 @@
 #include "brainstormer/screens/SearchFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "resources/FrameworkIds.h"
+#include "resources/BrainstormerIds.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using namespace toolbar_setup;
 
 // Career Brainstormer: Print Career Titles before the tips; its strip keeps
 // the last-screen Next picture at 5.
-constexpr UINT kPrintTitles = 57607;
+constexpr UINT kPrintTitles = ID_FILE_PRINT;
 constexpr UINT kSearchIds[]
     = { 32813, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, kPrintTitles, 0, ID_HELP_TIPS, 0, kSlot };
 constexpr Tip kSearchTips[] = {
@@ -31,7 +32,7 @@ constexpr ToolbarPictureLayout kSearchPictures[] = { HelpButtonAt(10) };
 
 static_assert(Count(kSearchIds) == Count(kSearchTips));
 
-const ToolbarSetup kSearchSetup = { "Career Brainstormer", 206, kSearchIds, Count(kSearchIds), kSearchTips, kSearchGaps,
+const ToolbarSetup kSearchSetup = { "Career Brainstormer", IDR_SEARCH_FRAME, kSearchIds, Count(kSearchIds), kSearchTips, kSearchGaps,
     nullptr, 0, kSearchPictures, Count(kSearchPictures), 5 };
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "framework/IntroView.h"
 #include "platform/base/String.h"
 
+#include "resources/BrainstormerIds.h"
+
 class CIntroViewSearch : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewSearch)
 public:
-    static constexpr UINT kDialogId = 797;
+    static constexpr UINT kDialogId = IDD_INTRO_SEARCH;
     static const char* const kRtfText;
 
     CIntroViewSearch();

@@ -3,6 +3,8 @@
 #include "vocabulary/AttrTables.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 
+#include "resources/BrainstormerIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)
 
 const char* const CIntroViewSearch2::kRtfText =
@@ -19,8 +21,8 @@ constexpr UINT kFindControl = 1000;
 constexpr UINT kBarControl = 1030;
 constexpr UINT kSymbolsControl = 1072;
 constexpr UINT kBackPanel = 1031;
-constexpr UINT kBarBitmap = 850;
-constexpr UINT kSymbolsBitmap = 874;
+constexpr UINT kBarBitmap = IDB_SEARCH_BAR;
+constexpr UINT kSymbolsBitmap = IDB_SEARCH_SYMBOLS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Career Brainstormer (cont.)\\par"

@@ -3,10 +3,12 @@
 // of a career is shown.
 #include "framework/IntroView.h"
 
+#include "resources/BrainstormerIds.h"
+
 class CIntroViewSearch2 : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewSearch2)
 public:
-    static constexpr UINT kDialogId = 798;
+    static constexpr UINT kDialogId = IDD_INTRO_SEARCH2;
     static const char* const kRtfText;
 
     CIntroViewSearch2();

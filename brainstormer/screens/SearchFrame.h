@@ -3,12 +3,14 @@
 // screens (CIntroViewSearch -> CIntroViewSearch2).
 #include "framework/IntroScreensFrame.h"
 
+#include "resources/BrainstormerIds.h"
+
 class CSearchFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CSearchFrame)
 public:
     static constexpr const char* kFrameName = "Career Brainstormer";
     // Closes the component; the first button of its toolbar.
-    static constexpr UINT kCloseCommand = 32813;
+    static constexpr UINT kCloseCommand = ID_SEARCH_CLOSE;
 
     CSearchFrame();
 

@@ -1,5 +1,7 @@
 #include "personality/screens/IntroViewPType.h"
 
+#include "resources/PersonalityIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewPType, CIntroView)
 
 const char* const CIntroViewPType::kRtfText =
@@ -15,8 +17,8 @@ constexpr UINT kTypesControl = 1014;
 constexpr UINT kPairsControl = 1013;
 constexpr UINT kChartControl = 1018;
 constexpr UINT kPairsPictureControl = 1017;
-constexpr UINT kChartBitmap = 762;
-constexpr UINT kPairsBitmap = 761;
+constexpr UINT kChartBitmap = IDB_PTYPE_CHART;
+constexpr UINT kPairsBitmap = IDB_PTYPE_PAIRS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Personality Type Inventory Introduction\\par}";

@@ -3,10 +3,12 @@
 // titles and two pictures.
 #include "framework/IntroView.h"
 
+#include "resources/PersonalityIds.h"
+
 class CIntroViewPType : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewPType)
 public:
-    static constexpr UINT kDialogId = 795;
+    static constexpr UINT kDialogId = IDD_INTRO_PTYPE;
     static const char* const kRtfText;
 
     CIntroViewPType();

@@ -3,10 +3,12 @@
 // inventory.
 #include "framework/IntroView.h"
 
+#include "resources/PersonalityIds.h"
+
 class CIntroViewPType2 : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewPType2)
 public:
-    static constexpr UINT kDialogId = 796;
+    static constexpr UINT kDialogId = IDD_INTRO_PTYPE2;
     static const char* const kRtfText;
 
     CIntroViewPType2();

@@ -3,13 +3,14 @@
 #include "framework/ToolbarSetups.h"
 #include "personality/screens/PTypeFrame.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PersonalityIds.h"
 
 namespace {
 
 using namespace toolbar_setup;
 
 // Personality Type: the saved tests' names after the context help.
-constexpr UINT kTestNamesCombo = 32779;
+constexpr UINT kTestNamesCombo = ID_PTYPE_TEST_COMBO;
 constexpr UINT kPTypeIds[]
     = { 32776, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot, 0, kTestNamesCombo };
 constexpr Tip kPTypeTips[] = {
@@ -31,7 +32,7 @@ constexpr ToolbarPictureLayout kPTypePictures[] = { HelpButtonAt(8) };
 
 static_assert(Count(kPTypeIds) == Count(kPTypeTips));
 
-const ToolbarSetup kPTypeSetup = { "Personality Type Inventory", 126, kPTypeIds, Count(kPTypeIds), kPTypeTips,
+const ToolbarSetup kPTypeSetup = { "Personality Type Inventory", IDR_PTYPE_TOOLBAR, kPTypeIds, Count(kPTypeIds), kPTypeTips,
     kPTypeGaps, kPTypeCombos, Count(kPTypeCombos), kPTypePictures, Count(kPTypePictures), 4 };
 
 } // namespace

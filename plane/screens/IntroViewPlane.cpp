@@ -1,5 +1,7 @@
 #include "plane/screens/IntroViewPlane.h"
 
+#include "resources/PlaneIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewPlane, CIntroView)
 
 const char* const CIntroViewPlane::kRtfText =
@@ -17,7 +19,7 @@ namespace {
 
 constexpr UINT kTitleControl = 1005;
 constexpr UINT kPictureControl = 1006;
-constexpr UINT kPlaneBitmap = 754;
+constexpr UINT kPlaneBitmap = IDB_PLANE_INTRO;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Plane Flight Exercise Introduction\\par}";

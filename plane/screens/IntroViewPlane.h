@@ -3,10 +3,12 @@
 // and a picture of the plane.
 #include "framework/IntroView.h"
 
+#include "resources/PlaneIds.h"
+
 class CIntroViewPlane : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewPlane)
 public:
-    static constexpr UINT kDialogId = 801;
+    static constexpr UINT kDialogId = IDD_INTRO_PLANE;
     static const char* const kRtfText;
 
     CIntroViewPlane();

@@ -2,6 +2,8 @@
 
 #include "framework/DibStatic.h"
 
+#include "resources/PlaneIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewPlaneMags, CIntroView)
 
 const char* const CIntroViewPlaneMags::kRtfText =
@@ -19,7 +21,7 @@ constexpr UINT kTitleControl = 1000;
 constexpr UINT kPictureControl = 998;
 constexpr UINT kFramePanel = 1007;
 constexpr UINT kFrameCaption = 1008;
-constexpr UINT kRackBitmap = 767;
+constexpr UINT kRackBitmap = IDB_PLANE_MAGS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs24\\b Part 1:  Magazine Selection Introduction\\par"

@@ -3,10 +3,12 @@
 // picture of the magazine rack.
 #include "framework/IntroView.h"
 
+#include "resources/PlaneIds.h"
+
 class CIntroViewPlaneMags : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewPlaneMags)
 public:
-    static constexpr UINT kDialogId = 800;
+    static constexpr UINT kDialogId = IDD_INTRO_PLANE_MAGS;
     static const char* const kRtfText;
 
     CIntroViewPlaneMags();

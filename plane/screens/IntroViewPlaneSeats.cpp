@@ -2,6 +2,8 @@
 
 #include "framework/DibStatic.h"
 
+#include "resources/PlaneIds.h"
+
 IMPLEMENT_DYNCREATE(CIntroViewPlaneSeats, CIntroView)
 
 const char* const CIntroViewPlaneSeats::kRtfText =
@@ -18,7 +20,7 @@ constexpr UINT kTitleControl = 1003;
 constexpr UINT kPictureControl = 1004;
 constexpr UINT kFramePanel = 1007;
 constexpr UINT kFrameCaption = 1008;
-constexpr UINT kSeatsBitmap = 768;
+constexpr UINT kSeatsBitmap = IDB_PLANE_SEATS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs24\\b Part 2:  Seat Selection Introduction\\par"

@@ -3,10 +3,12 @@
 // picture of the seats.
 #include "framework/IntroView.h"
 
+#include "resources/PlaneIds.h"
+
 class CIntroViewPlaneSeats : public CIntroView {
     DECLARE_DYNCREATE(CIntroViewPlaneSeats)
 public:
-    static constexpr UINT kDialogId = 794;
+    static constexpr UINT kDialogId = IDD_INTRO_PLANE_SEATS;
     static const char* const kRtfText;
 
     CIntroViewPlaneSeats();

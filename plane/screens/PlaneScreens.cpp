@@ -3,13 +3,14 @@
 #include "framework/ToolbarSetups.h"
 #include "plane/screens/PlaneFrame.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PlaneIds.h"
 
 namespace {
 
 using namespace toolbar_setup;
 
 // Plane Flight: Read All Conversations after the context help.
-constexpr UINT kReadAll = 32851;
+constexpr UINT kReadAll = ID_PLANE_READ_ALL;
 constexpr UINT kPlaneIds[]
     = { 32850, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot, 0, kReadAll };
 constexpr Tip kPlaneTips[] = {
@@ -30,7 +31,7 @@ constexpr ToolbarPictureLayout kPlanePictures[] = { HelpButtonAt(8), { 565, 566,
 
 static_assert(Count(kPlaneIds) == Count(kPlaneTips));
 
-const ToolbarSetup kPlaneSetup = { "Plane Flight Exercise", 240, kPlaneIds, Count(kPlaneIds), kPlaneTips, kPlaneGaps,
+const ToolbarSetup kPlaneSetup = { "Plane Flight Exercise", IDR_PLANE_TOOLBAR, kPlaneIds, Count(kPlaneIds), kPlaneTips, kPlaneGaps,
     nullptr, 0, kPlanePictures, Count(kPlanePictures), 4 };
 
 } // namespace

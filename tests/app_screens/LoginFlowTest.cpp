@@ -36,6 +36,8 @@
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/app_screens/ProgramFolder.h"
 
+#include "resources/PlaneIds.h"
+
 // A component that keeps its screen open whenever it is asked to close.
 class CRefusingFrame : public CPlaneFrame {
     DECLARE_DYNCREATE(CRefusingFrame)
@@ -392,6 +394,34 @@ TEST_F(LoginFlowTest, CtrlSSavesTheAccountFromEveryScreen)
         EXPECT_TRUE(harness::PressKey(Main(), 'S', harness::KEY_CONTROL));
         EXPECT_EQ(StoredTypeCode("ann"), c.code);
     }
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    Quit(app);
+}
+
+// A component frame has no accelerator table of its own: keys pressed in it
+// reach the main frame's table and its commands.
+TEST_F(LoginFlowTest, KeysPressedInAComponentFrameUseTheMainFramesAccelerators)
+{
+    AddUser("ann", "pw1");
+    ScriptLogins({[](CDialog& dlg) { LogIn(dlg, "ann", "pw1"); }});
+    CVocatrixApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CSerialFrame* frame = CTestLauncher::Get(LAUNCHER_PLANE)->Open();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(FindAcceleratorTable(IDR_PLANE_FRAME), nullptr);
+    GetCurrentAccount()->m_strTypeCode = "ENFP";
+    ASSERT_NE(StoredTypeCode("ann"), "ENFP");
+    EXPECT_TRUE(harness::PressKey(frame, 'S', harness::KEY_CONTROL));
+    EXPECT_EQ(StoredTypeCode("ann"), "ENFP");
+    // Enter restores the minimised component.
+    WINDOWPLACEMENT placement {};
+    placement.length = sizeof(placement);
+    frame->GetWindowPlacement(&placement);
+    placement.showCmd = SW_SHOWMINIMIZED;
+    frame->SetWindowPlacement(&placement);
+    ASSERT_TRUE(frame->IsIconic());
+    EXPECT_TRUE(harness::PressKey(frame, VK_RETURN));
+    EXPECT_FALSE(frame->IsIconic());
     EXPECT_FALSE(m_boxes.HadUnexpected());
     Quit(app);
 }

@@ -297,9 +297,10 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
         EXPECT_GE(bar.CommandToIndex(setup.ids[0]), 0);
         EXPECT_FALSE(frame->NeedsToolbarSetup());
 
-        // The menu and accelerators of the launcher's resource.
+        // The menu of the launcher's resource; the main frame's
+        // accelerators serve the frame, which has none of its own.
         EXPECT_NE(FindMenuTemplate(c.resourceId), nullptr);
-        EXPECT_NE(FindAcceleratorTable(c.resourceId), nullptr);
+        EXPECT_EQ(FindAcceleratorTable(c.resourceId), nullptr);
         EXPECT_NE(frame->m_hMenuShared, nullptr);
 
         // Next Screen walks the introductions forwards, Previous Screen

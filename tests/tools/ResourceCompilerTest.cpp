@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "FrameworkResources.h"
+#include "tests/support/TempDir.h"
 
 namespace {
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 const char* const kScript = R"(# a comment line
 dialog 837
@@ -228,7 +236,7 @@ TEST(ResourceCompilerErrors, EachErrorNamesFileLineAndProblem)
         const char* error;
     };
     const Case cases[] = {
-        {"strings\n1 \"a\"\nend\nwidget 3\n", "e.vxrc:4: unknown resource \"widget\" (dialog, menu, accelerators, strings or toolbar)"},
+        {"strings\n1 \"a\"\nend\nwidget 3\n", "e.vxrc:4: unknown resource \"widget\" (include, dialog, menu, menupart, accelerators, strings or toolbar)"},
         {"dialog 1\nsize 1 1\nend\ndialog 1\nsize 1 1\nend\n", "e.vxrc:4: duplicate dialog id 1 (first defined at e.vxrc:1)"},
         {"strings\n5 \"a\"\n5 \"b\"\nend\n", "e.vxrc:3: duplicate string id 5 (first defined at e.vxrc:2)"},
         {"strings\n5 \"a\nend\n", "e.vxrc:2: string is not closed"},
@@ -248,7 +256,16 @@ TEST(ResourceCompilerErrors, EachErrorNamesFileLineAndProblem)
         {"accelerators 2\nCtrl+F25 5\nend\n", "e.vxrc:2: unknown key \"F25\""},
         {"menu 3\nitem 4 \"x\" bold\nend\n", "e.vxrc:2: unknown menu item flag \"bold\" (grayed, checked)"},
         {"toolbar 3 \"tb\"\nend\n", "e.vxrc:1: expected: toolbar <id> bitmap \"<name>\""},
-        {"toolbar 3 bitmap \"tb\"\nbutton x\nend\n", "e.vxrc:2: \"x\" is not an id (a number 1-65535)"},
+        {"toolbar 3 bitmap \"tb\"\nbutton x-1\nend\n", "e.vxrc:2: \"x-1\" is not an id (a number 1-65535)"},
+        {"toolbar 3 bitmap \"tb\"\nbutton ID_NONE\nend\n",
+         "e.vxrc:2: unknown name \"ID_NONE\" (no included header defines it)"},
+        {"dialog 2\nsize 1 1\nstatic IDC_NONE \"\" 1 2 3 4\nend\n",
+         "e.vxrc:3: unknown name \"IDC_NONE\" (no included header defines it)"},
+        {"include \"NoSuchIds.h\"\n", "e.vxrc:1: cannot read the header \"NoSuchIds.h\""},
+        {"menu 3\npopup \"&Help\"\nuse help\nend\nend\n",
+         "e.vxrc:3: unknown menu part \"help\" (a menupart block before the menu defines it)"},
+        {"menupart help\nend\nmenupart help\nend\n", "e.vxrc:3: duplicate menu part \"help\""},
+        {"menupart 7up\nend\n", "e.vxrc:1: \"7up\" is not a menu part name (letters, digits and _)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -258,6 +275,93 @@ TEST(ResourceCompilerErrors, EachErrorNamesFileLineAndProblem)
         EXPECT_EQ(rc.Errors()[0], c.error);
         EXPECT_EQ(rc.Errors().size(), 1u);
     }
+}
+
+// The names of an included header stand for numbers wherever an id goes;
+// the header's other lines are C++ and left alone.
+TEST(ResourceCompilerNames, IncludedHeaderNamesTheIds)
+{
+    TempDir dir;
+    WriteText(dir.File("DemoIds.h"), "#pragma once\n"
+                                              "// Demo ids.\n"
+                                              "#include \"platform/ui/Messages.h\"\n"
+                                              "constexpr UINT WM_DEMO = WM_APP + 1;\n"
+                                              "#define IDD_DEMO 836\n"
+                                              "#  define IDC_DEMO_PANEL 0x10D   // a panel\n"
+                                              "#define IDC_STATIC -1\n"
+                                              "#define ID_DEMO_SAVE 57603\n"
+                                              "#define IDR_DEMO 2\n");
+    const std::string script = dir.File("demo.vxrc");
+    WriteText(script, "include \"DemoIds.h\"\n"
+                               "dialog IDD_DEMO\n  size 10 10\n  panel IDC_DEMO_PANEL \"\" 0 0 5 5\n"
+                               "  static IDC_STATIC \"x\" 0 0 5 5\nend\n"
+                               "menu IDR_DEMO\n  item ID_DEMO_SAVE \"&Save\"\nend\n"
+                               "accelerators IDR_DEMO\n  Ctrl+S ID_DEMO_SAVE\nend\n"
+                               "strings\n  ID_DEMO_SAVE \"Save\"\nend\n"
+                               "toolbar IDR_DEMO bitmap \"tb\"\n  button ID_DEMO_SAVE\nend\n");
+    CResourceCompiler rc;
+    ASSERT_TRUE(rc.AddFile(script)) << (rc.Errors().empty() ? "" : rc.Errors()[0]);
+    EXPECT_EQ(rc.Headers(), std::vector<std::string>{dir.File("DemoIds.h")});
+    ASSERT_EQ(rc.Dialogs().count(836), 1u);
+    const auto& controls = rc.Dialogs().at(836).controls;
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].id, 0x10Du);
+    EXPECT_EQ(controls[1].id, 0xFFFFu);
+    ASSERT_EQ(rc.Menus().count(2), 1u);
+    EXPECT_EQ(rc.Menus().at(2).items.at(0).id, 57603u);
+    ASSERT_EQ(rc.AcceleratorTables().count(2), 1u);
+    EXPECT_EQ(rc.AcceleratorTables().at(2).entries.at(0).command, 57603u);
+    EXPECT_EQ(rc.Strings().at(57603), "Save");
+    EXPECT_EQ(rc.Toolbars().at(2).buttons, std::vector<UINT>{57603});
+}
+
+TEST(ResourceCompilerNames, HeaderErrorsNameTheHeaderLine)
+{
+    struct Case {
+        const char* header;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"#define ID_A (WM_APP + 1)\n", "h.h:1: expected: #define <name> <number 0-65535>"},
+        {"\n#define ID_A 70000\n", "h.h:2: expected: #define <name> <number 0-65535>"},
+        {"#define ID_A 5\n#define ID_A 6\n", "h.h:2: ID_A is 5 at h.h:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        CResourceCompiler rc;
+        EXPECT_FALSE(rc.AddHeader("h.h", c.header));
+        ASSERT_EQ(rc.Errors().size(), 1u);
+        EXPECT_EQ(rc.Errors()[0], c.error);
+    }
+    // The same header read twice (two scripts include it) is no conflict.
+    CResourceCompiler rc;
+    EXPECT_TRUE(rc.AddHeader("h.h", "#define ID_A 5\n"));
+    EXPECT_TRUE(rc.AddHeader("h.h", "#define ID_A 5\n"));
+}
+
+// A menu part is copied where a menu uses it, at any depth, and defines no
+// resource of its own.
+TEST(ResourceCompilerMenuParts, UseCopiesThePartsItems)
+{
+    CResourceCompiler rc;
+    ASSERT_TRUE(rc.AddScript("a.vxrc", "menupart help\n  item 10 \"&Topics\"\n  separator\n"
+                                       "  popup \"&More\"\n    item 11 \"&About\" grayed\n  end\nend\n"));
+    ASSERT_TRUE(rc.AddScript("b.vxrc", "menu 1\n  popup \"&Help\"\n    use help\n  end\nend\n"
+                                       "menu 2\n  item 5 \"&First\"\n  use help\n  item 6 \"&Last\"\nend\n"))
+        << rc.Errors()[0];
+    EXPECT_EQ(rc.Menus().size(), 2u);
+    const auto& help = rc.Menus().at(1).items.at(0).items;
+    ASSERT_EQ(help.size(), 3u);
+    EXPECT_EQ(help[0].id, 10u);
+    EXPECT_EQ(help[1].flags, MENU_SEPARATOR);
+    ASSERT_EQ(help[2].items.size(), 1u);
+    EXPECT_EQ(help[2].items[0].flags, MENU_GRAYED);
+    const auto& flat = rc.Menus().at(2).items;
+    ASSERT_EQ(flat.size(), 5u);
+    EXPECT_EQ(flat[0].id, 5u);
+    EXPECT_EQ(flat[1].id, 10u);
+    EXPECT_EQ(flat[3].text, "&More");
+    EXPECT_EQ(flat[4].id, 6u);
 }
 
 TEST(ResourceCompilerErrors, DuplicateAcrossScriptsNamesBothFiles)
