@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/ui/core/CmdTarget.h"
+#include "platform/ui/core/CommandIds.h"
 #include "platform/base/Types.h"
 
 class CWnd;
@@ -32,10 +33,6 @@ constexpr UINT HELP_FINDER = 0x000B;
 // What opens the program's help for a request: the help file itself lies
 // outside the program, so the program that installs help installs this.
 using HelpHandler = std::function<void(DWORD_PTR data, UINT command)>;
-
-// The framework's exit command: closes the main window as the user's close
-// does.
-constexpr UINT ID_APP_EXIT = 0xE141;   // 57665
 
 class CWinApp : public CCmdTarget {
 public:

@@ -27,18 +27,15 @@
 #include "platform/ui/controls/ControlBar.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/core/Menu.h"
+#include "platform/ui/core/CommandIds.h"
 #include "platform/ui/core/Wnd.h"
 
 class CCmdUI;
 class CView;
 class QMenuBar;
 
-// The framework's command to show or hide the toolbar (View/Toolbar), and
-// the control ID of the standard toolbar it acts on.
-constexpr UINT ID_VIEW_TOOLBAR = 0xE800;   // 59392
-constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
-// The framework's save of the active document (File/Save, Ctrl+S).
-constexpr UINT ID_FILE_SAVE = 0xE103;   // 57603
+// The control ID of the standard toolbar that View, Toolbar acts on.
+constexpr UINT AFX_IDW_TOOLBAR = ID_VIEW_TOOLBAR;
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
