@@ -1,7 +1,5 @@
 #include "VocatrixApp.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +25,7 @@
 #include "resources/FrameworkIds.h"
 #include "platform/base/Registry.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/base/File.h"
 #include "framework/BrowserServices.h"
 #include "framework/MainFrame.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
@@ -265,22 +264,6 @@ BOOL CVocatrixApp::Login()
     return TRUE;
 }
 
-namespace {
-
-bool FolderExists(const char* path)
-{
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool FileExists(const char* path)
-{
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-}  // namespace
-
 BOOL CVocatrixApp::OpenAccount(const CString& userName, const CString& folder)
 {
     auto* doc = m_pMainTemplate ? dynamic_cast<CAccountDoc*>(m_pMainTemplate->CreateNewDocument()) : nullptr;
@@ -294,7 +277,8 @@ BOOL CVocatrixApp::OpenAccount(const CString& userName, const CString& folder)
         return FALSE;
     };
     const CString folderPath = GetDataPath(folder);
-    if (!FolderExists(folderPath)) {
+    CFileStatus status;
+    if (!CFile::GetStatus(folderPath, status) || !status.m_bDirectory) {
         CString text;
         text.Format("Unable to access login information for user '%s'.  Please contact Quorvane.",
                     static_cast<const char*>(userName));
@@ -302,7 +286,7 @@ BOOL CVocatrixApp::OpenAccount(const CString& userName, const CString& folder)
         return discard();
     }
     const CString path = folderPath + "/" + "user.act";
-    if (FileExists(path)) {
+    if (CFile::GetStatus(path, status) && !status.m_bDirectory) {
         if (!doc->OnOpenDocument(path)) {
             AfxMessageBox("Error opening account file due to a version incompatibility.\r\n\r\nPlease contact "
                           "Quorvane.",

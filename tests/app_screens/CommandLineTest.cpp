@@ -57,7 +57,7 @@ std::string ReadText(const std::string& path)
 Outcome RunProgram(const std::string& startFolder, const std::string& args)
 {
     TempDir streams;
-    const std::string command = "cd '" + startFolder + "' && '" VX_BINARY_DIR "/app/screens/vocatrix' " + args
+    const std::string command = "cd '" + startFolder + "' && '" VX_BINARY_DIR "/app/program/vocatrix' " + args
                                 + " </dev/null >'" + streams.File("out") + "' 2>'" + streams.File("err") + "'";
     const int raw = std::system(command.c_str());
     Outcome outcome;

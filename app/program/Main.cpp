@@ -5,10 +5,10 @@
 // start-up, which makes the launchers of their frames.
 #include <QApplication>
 
-#include "AdminPasswordCommand.h"
-#include "CommandLine.h"
+#include "app/screens/AdminPasswordCommand.h"
+#include "app/screens/CommandLine.h"
 #include "platform/ui/core/Wnd.h"
-#include "VocatrixApp.h"
+#include "app/screens/VocatrixApp.h"
 #include "analyzer/screens/AnalyzerScreens.h"
 #include "app/AppPaths.h"
 #include "attributes/screens/AttributesScreens.h"
