@@ -15,7 +15,7 @@
 class CDefinitionPopupDlg : public CBalloonDlg {
 public:
     static constexpr UINT kTemplateId = IDD_DEFINITION_POPUP;
-    static constexpr UINT kPanelId = 269;
+    static constexpr UINT kPanelId = IDC_DEFINITION_PANEL;
     static constexpr int kPopupMargin = 20;
     static constexpr int kScreenMargin = 5;
 

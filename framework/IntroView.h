@@ -14,13 +14,15 @@
 #include "framework/RichTextCtrl.h"
 #include "platform/base/Rect.h"
 
+#include "resources/FrameworkIds.h"
+
 class CDibStatic;
 
 class CIntroView : public CFormViewEx {
     DECLARE_DYNCREATE(CIntroView)
 public:
     // The anchor control of every introduction dialog.
-    static constexpr UINT kAnchorId = 968;
+    static constexpr UINT kAnchorId = IDC_INTRO_ANCHOR;
     // Shown when the body text needs a scroll bar.
     static const char* const kOverflowMessage;
     // Shown when the user clicks a framed picture.

@@ -3,6 +3,8 @@
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/desktop/Cursor.h"
 
+#include "resources/FrameworkIds.h"
+
 namespace {
 
 // The fingertip of the picture.
@@ -13,7 +15,7 @@ const CPoint kHotSpot(10, 1);
 BOOL RegisterPointingCursor()
 {
     CBitmap picture;
-    if (!picture.LoadBitmap(IDC_POINTING_HAND))
+    if (!picture.LoadBitmap(IDB_POINTING_HAND))
         return FALSE;
     RegisterPointingCursor(picture);
     return TRUE;

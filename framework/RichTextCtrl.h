@@ -17,13 +17,15 @@
 #include "platform/base/Types.h"
 #include "platform/ui/richtext/RichEditCtrl.h"
 
+#include "resources/FrameworkIds.h"
+
 class CFile;
 class CFormViewEx;
 
 class CRichTextCtrl : public CRichEditCtrl {
 public:
     // The placeholder control whose rectangle CreateFromPlaceholder takes.
-    static constexpr UINT kPlaceholderId = 999;
+    static constexpr UINT kPlaceholderId = IDC_RICH_TEXT_PLACEHOLDER;
     // Shown by CreateFromPlaceholder when the text file cannot be read.
     static const char* const kFileErrorRtf;
 

@@ -53,8 +53,8 @@ public:
     // The framework's context-help command, which the context-help button
     // sends, and its pictures (up, down).
     static constexpr UINT kContextHelpCommand = ID_CONTEXT_HELP;
-    static constexpr UINT kHelpButtonBitmapUp = 549;
-    static constexpr UINT kHelpButtonBitmapDown = 556;
+    static constexpr UINT kHelpButtonBitmapUp = IDB_HELP_UP;
+    static constexpr UINT kHelpButtonBitmapDown = IDB_HELP_DOWN;
     // Help contexts: a screen's is its dialog ID plus kScreenHelpBase; a
     // framework command's (above 0xE001) is its ID plus kCommandHelpBase;
     // without a screen the main window's context.

@@ -17,7 +17,7 @@ class CTipGuide;
 class CTipBalloonDlg : public CBalloonDlg {
 public:
     static constexpr UINT kTemplateId = IDD_TIP_BALLOON;
-    static constexpr UINT kStripId = 936;
+    static constexpr UINT kStripId = IDC_TIP_STRIP;
     static constexpr int kMargin = 4;
 
     // text: the wrapped RTF (the guide keeps it); stripSize: the size of
@@ -27,7 +27,7 @@ public:
                    CTipGuide* guide);
     ~CTipBalloonDlg() override;
 
-    // The strip picture for the guide's state: 683 for the introduction;
+    // The strip picture for the guide's state: IDB_TIP_STRIP_INTRO for the introduction;
     // otherwise by first / last tip and pick mode.
     static UINT ChooseStrip(BOOL intro, BOOL first, BOOL last, BOOL picked);
 

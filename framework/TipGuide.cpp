@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr UINT kStripIds[CTipGuide::kStripCount] = {583, 684, 685, 683, 680, 681, 686};
+constexpr UINT kStripIds[CTipGuide::kStripCount] = {IDB_TIP_STRIP_ALL, IDB_TIP_STRIP_END, IDB_TIP_STRIP_END_NO_PREV, IDB_TIP_STRIP_INTRO,
+                                                 IDB_TIP_STRIP_NO_PREV, IDB_TIP_STRIP_NO_NEXT, IDB_TIP_STRIP_NONE};
 constexpr UINT kNoBitmapMessage = IDS_NO_BITMAP_MEMORY;
 
 char* Duplicate(const CString& text)

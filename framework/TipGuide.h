@@ -16,6 +16,8 @@
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/core/Wnd.h"
 
+#include "resources/FrameworkIds.h"
+
 class CFormViewEx;
 class COverlayBitmapWnd;
 class CTipBalloonDlg;
@@ -46,15 +48,15 @@ public:
     // Pictures: the strips under the balloon's text and the arrows by
     // direction (0 .. 3).
     enum : UINT {
-        kStripAll = 583,          // Prev, Close, Next
-        kStripNoPrev = 680,
-        kStripNoNext = 681,
-        kStripIntro = 683,        // Begin Tips
-        kStripEnd = 684,          // Prev, Click to End Tips
-        kStripEndNoPrev = 685,
-        kStripNone = 686,         // Prev and Next greyed
-        kArrowFirst = 584,        // 584 .. 587
-        kHelpCursor = 596,
+        kStripAll = IDB_TIP_STRIP_ALL,         // Prev, Close, Next
+        kStripNoPrev = IDB_TIP_STRIP_NO_PREV,
+        kStripNoNext = IDB_TIP_STRIP_NO_NEXT,
+        kStripIntro = IDB_TIP_STRIP_INTRO,      // Begin Tips
+        kStripEnd = IDB_TIP_STRIP_END,       // Prev, Click to End Tips
+        kStripEndNoPrev = IDB_TIP_STRIP_END_NO_PREV,
+        kStripNone = IDB_TIP_STRIP_NONE,       // Prev and Next greyed
+        kArrowFirst = IDB_TIP_ARROW_UP_LEFT,   // .. IDB_TIP_ARROW_DOWN_RIGHT
+        kHelpCursor = IDB_HELP_CURSOR,
     };
     static constexpr int kStripCount = 7;
     static constexpr int kArrowWidth = 96;

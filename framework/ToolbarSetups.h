@@ -80,7 +80,7 @@ constexpr UINT kHelp = TOOLBAR_CONTEXT_HELP_COMMAND;
 constexpr UINT kSlot = ID_TOOLBAR_HELP_SLOT;
 constexpr ToolbarPictureLayout HelpButtonAt(int index)
 {
-    return { 549, 556, 0, index, 22, 21, kHelp };
+    return { IDB_HELP_UP, IDB_HELP_DOWN, 0, index, 22, 21, kHelp };
 }
 
 template <class T, std::size_t N> constexpr int Count(const T (&)[N])

@@ -12,6 +12,13 @@
 #define IDC_JOURNAL_YEAR 155
 #define ID_JOURNAL_PREV_LIST 32840
 #define ID_JOURNAL_NEXT_LIST 32841
+// The paging buttons' pictures: up, pressed, disabled.
+#define IDB_PREV_LIST_UP 550
+#define IDB_PREV_LIST_DOWN 554
+#define IDB_PREV_LIST_DISABLED 553
+#define IDB_NEXT_LIST_UP 551
+#define IDB_NEXT_LIST_DOWN 555
+#define IDB_NEXT_LIST_DISABLED 552
 
 // The introduction screen.
 #define IDD_INTRO_JOURNAL 802

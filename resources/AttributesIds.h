@@ -10,3 +10,6 @@
 // The introduction screen and its picture.
 #define IDD_INTRO_ATTRIBUTES 807
 #define IDB_ATTRIBUTES_SCALE 756
+// Its controls: the title and the picture.
+#define IDC_INTRO_ATTRIBUTES_TITLE 1010
+#define IDC_INTRO_ATTRIBUTES_PICTURE 1009

@@ -11,3 +11,10 @@
 #define IDD_INTRO_SEARCH2 798
 #define IDB_SEARCH_BAR 850
 #define IDB_SEARCH_SYMBOLS 874
+// The second screen's controls: the texts on the groups and on finding
+// careers, the pictures and the panel behind them.
+#define IDC_INTRO_SEARCH_GROUPS 1001
+#define IDC_INTRO_SEARCH_FIND 1000
+#define IDC_INTRO_SEARCH_BAR 1030
+#define IDC_INTRO_SEARCH_SYMBOLS 1072
+#define IDC_INTRO_SEARCH_BACK 1031

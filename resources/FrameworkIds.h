@@ -120,3 +120,36 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define IDS_SYSTEM_PROBLEM 61221
 // 61222, the request to close Navigator, is named by the model code that
 // shows it (app/BrowserSettingsRegistration.h).
+
+// The controls of the framework's dialogs: the balloon's button strip, the
+// definition pop-up's panel; in every introduction screen the anchor at its
+// top-left corner, the placeholder of the rich text and the title, and the
+// panel with its caption that frames a picture.
+#define IDC_TIP_STRIP 936
+#define IDC_DEFINITION_PANEL 269
+#define IDC_INTRO_ANCHOR 968
+#define IDC_RICH_TEXT_PLACEHOLDER 999
+#define IDC_INTRO_TITLE 891
+#define IDC_INTRO_FRAME_PANEL 1007
+#define IDC_INTRO_FRAME_CAPTION 1008
+
+// The pictures every component shares: the context-help button of the
+// toolbars (up, pressed); the tip guide's button strips under a balloon's
+// text, its curved arrows (one per corner, up-left, down-left, up-right,
+// down-right) and the pick mode's help cursor; the pointing hand over list
+// items that explain their entries.
+#define IDB_HELP_UP 549
+#define IDB_HELP_DOWN 556
+#define IDB_TIP_STRIP_ALL 583
+#define IDB_TIP_STRIP_NO_PREV 680
+#define IDB_TIP_STRIP_NO_NEXT 681
+#define IDB_TIP_STRIP_INTRO 683
+#define IDB_TIP_STRIP_END 684
+#define IDB_TIP_STRIP_END_NO_PREV 685
+#define IDB_TIP_STRIP_NONE 686
+#define IDB_TIP_ARROW_UP_LEFT 584
+#define IDB_TIP_ARROW_DOWN_LEFT 585
+#define IDB_TIP_ARROW_UP_RIGHT 586
+#define IDB_TIP_ARROW_DOWN_RIGHT 587
+#define IDB_HELP_CURSOR 596
+#define IDB_POINTING_HAND 436

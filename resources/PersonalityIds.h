@@ -13,3 +13,8 @@
 #define IDD_INTRO_PTYPE2 796
 #define IDB_PTYPE_CHART 762
 #define IDB_PTYPE_PAIRS 761
+// Their controls: the texts on the types and the pairs, and the pictures.
+#define IDC_INTRO_PTYPE_TYPES 1014
+#define IDC_INTRO_PTYPE_PAIRS 1013
+#define IDC_INTRO_PTYPE_CHART 1018
+#define IDC_INTRO_PTYPE_PAIRS_PICTURE 1017

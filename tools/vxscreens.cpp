@@ -379,8 +379,8 @@ int main(int argc, char** argv)
     harness::CScriptedDialogs loginDialogs;
     loginDialogs.AnswerOnce(CUserLoginDlg::IDD, [](CDialog& dlg) {
         for (const char* password : {"demo", "demo"}) {
-            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText("Jordan Lee");
-            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText(password);
+            dlg.GetDialogItem(IDC_LOGIN_NAME)->SetWindowText("Jordan Lee");
+            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText(password);
             harness::ClickControl(&dlg, IDOK);
         }
         return dlg.GetPendingModalResult().value_or(IDCANCEL);

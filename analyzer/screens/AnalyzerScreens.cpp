@@ -43,7 +43,7 @@ constexpr Gap kAnalyzerGaps[] = { { 1, 14 }, { 3, 2 }, { 5, 2 }, { 7, 2 }, { 9, 
 constexpr ToolbarComboLayout kAnalyzerCombos[]
     = { { 8, 90, kMonthCombo, FALSE }, { 10, 40, kDayCombo, FALSE }, { 12, 54, kYearCombo, TRUE } };
 constexpr ToolbarPictureLayout kAnalyzerPictures[]
-    = { { 550, 554, 553, 14, 22, 21, kPrevList }, { 551, 555, 552, 16, 22, 21, kNextList }, HelpButtonAt(18) };
+    = { { IDB_PREV_LIST_UP, IDB_PREV_LIST_DOWN, IDB_PREV_LIST_DISABLED, 14, 22, 21, kPrevList }, { IDB_NEXT_LIST_UP, IDB_NEXT_LIST_DOWN, IDB_NEXT_LIST_DISABLED, 16, 22, 21, kNextList }, HelpButtonAt(18) };
 
 static_assert(Count(kAnalyzerIds) == Count(kAnalyzerTips));
 

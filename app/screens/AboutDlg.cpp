@@ -16,8 +16,8 @@ namespace {
 
 bool IsVersionStatic(int id)
 {
-    return id == CAboutDlg::IDC_ABOUT_PROGRAM_VERSION || id == CAboutDlg::IDC_ABOUT_USERDB_VERSION ||
-           id == CAboutDlg::IDC_ABOUT_CAREERDB_VERSION;
+    return id == IDC_ABOUT_PROGRAM_VERSION || id == IDC_ABOUT_USERDB_VERSION ||
+           id == IDC_ABOUT_CAREERDB_VERSION;
 }
 
 }  // namespace

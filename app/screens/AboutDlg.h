@@ -6,17 +6,11 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 #include "resources/FrameworkIds.h"
+#include "resources/ShellIds.h"
 
 class CAboutDlg : public CDialog {
 public:
-    enum : UINT { IDD = 787 };
-    enum : int {
-        IDC_ABOUT_PROGRAM_VERSION = 1066,
-        IDC_ABOUT_USERDB_VERSION = 1068,
-        IDC_ABOUT_CAREERDB_VERSION = 1070,
-        IDC_ABOUT_LEGAL = 1122,
-        IDC_ABOUT_LOGO = 1123,
-    };
+    enum : UINT { IDD = IDD_ABOUT };
     static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
 
     // careerDbVersion: the loaded career database's version text.

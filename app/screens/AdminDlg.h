@@ -3,18 +3,13 @@
 // welcome-message settings and the user statistics.
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/ShellIds.h"
+
 class CAppOptions;
 
 class CAdminDlg : public CDialog {
 public:
-    enum : UINT { IDD = 956 };
-    enum : int {
-        IDC_ADMIN_WELCOME_PANEL = 506,
-        IDC_ADMIN_STATS_PANEL = 507,
-        IDC_ADMIN_SEPARATOR = 508,
-        IDC_ADMIN_SET_WELCOME = 1133,
-        IDC_ADMIN_SHOW_STATS = 1142,
-    };
+    enum : UINT { IDD = IDD_ADMIN };
 
     // The welcome settings change the options (kept by the caller).
     explicit CAdminDlg(CAppOptions& options, CWnd* pParent = nullptr);

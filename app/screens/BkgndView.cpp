@@ -13,6 +13,8 @@
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "resources/FrameworkIds.h"
 
+#include "resources/ShellIds.h"
+
 IMPLEMENT_DYNCREATE(CBkgndView, CFormViewEx)
 
 BEGIN_MESSAGE_MAP(CBkgndView, CFormViewEx)
@@ -33,7 +35,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The labels set in Arial (the others keep the dialog font).
-constexpr UINT kArialLabels[] = {508, 507, 506};
+constexpr UINT kArialLabels[] = {IDC_BKGND_HEADING, IDC_BKGND_ANALYZER_LABEL, IDC_BKGND_SEARCH_LABEL};
 
 }  // namespace
 

@@ -12,23 +12,25 @@
 #include "framework/FormViewEx.h"
 #include "platform/ui/controls/Static.h"
 
+#include "resources/ShellIds.h"
+
 class CDIB;
 class CSerialFrame;
 
 class CBkgndView : public CFormViewEx {
     DECLARE_DYNCREATE(CBkgndView)
 public:
-    enum { IDD = 782 };
+    enum { IDD = IDD_BKGND_VIEW };
     // Controls of the dialog.
-    static constexpr UINT kPlaneButton = 232;
-    static constexpr UINT kPTypeButton = 418;
-    static constexpr UINT kAnalyzerButton = 817;
-    static constexpr UINT kSearchButton = 244;
-    static constexpr UINT kAttributesButton = 243;
-    static constexpr UINT kTopLeftPlaceholder = 735;
-    static constexpr UINT kBottomRightPlaceholder = 736;
+    static constexpr UINT kPlaneButton = IDC_BKGND_PLANE;
+    static constexpr UINT kPTypeButton = IDC_BKGND_PTYPE;
+    static constexpr UINT kAnalyzerButton = IDC_BKGND_ANALYZER;
+    static constexpr UINT kSearchButton = IDC_BKGND_SEARCH;
+    static constexpr UINT kAttributesButton = IDC_BKGND_ATTRIBUTES;
+    static constexpr UINT kTopLeftPlaceholder = IDC_BKGND_TOP_LEFT;
+    static constexpr UINT kBottomRightPlaceholder = IDC_BKGND_BOTTOM_RIGHT;
     // The picture on the Personality Type button and where it lies there.
-    static constexpr UINT kPTypePicture = 745;
+    static constexpr UINT kPTypePicture = IDB_PTYPE_PORTRAIT;
     static constexpr int kPTypePictureX = 57;
     static constexpr int kPTypePictureY = 10;
 

@@ -4,10 +4,11 @@
 #include "platform/base/String.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/ShellIds.h"
+
 class CFindUserDlg : public CDialog {
 public:
-    enum : UINT { IDD = 866 };
-    enum : int { IDC_FIND_USER_LIST = 238 };
+    enum : UINT { IDD = IDD_FIND_USER };
 
     // centreOn: the window the dialog opens centred on (its owner when null).
     explicit CFindUserDlg(CWnd* centreOn = nullptr, CWnd* pParent = nullptr);

@@ -5,11 +5,11 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 #include "resources/FrameworkIds.h"
+#include "resources/ShellIds.h"
 
 class CProductSupportDlg : public CDialog {
 public:
-    enum : UINT { IDD = 855 };
-    enum : int { IDC_SUPPORT_LOGO = 1123 };
+    enum : UINT { IDD = IDD_PRODUCT_SUPPORT };
     static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
 
     explicit CProductSupportDlg(CWnd* pParent = nullptr);

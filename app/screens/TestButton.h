@@ -10,6 +10,8 @@
 #include "platform/base/String.h"
 #include "platform/ui/controls/BitmapButton.h"
 
+#include "resources/ShellIds.h"
+
 class CDIB;
 class CFormViewEx;
 
@@ -17,8 +19,8 @@ class CTestButton : public CBitmapButton {
     DECLARE_DYNAMIC(CTestButton)
 public:
     // Status box bitmaps (19 x 19).
-    static constexpr UINT kCheckedBox = 495;
-    static constexpr UINT kEmptyBox = 496;
+    static constexpr UINT kCheckedBox = IDB_BOX_CHECKED;
+    static constexpr UINT kEmptyBox = IDB_BOX_EMPTY;
     // The status box's size and where it lies in the button.
     static constexpr int kBoxSize = 20;
     static constexpr int kBoxLeft = 6;

@@ -11,21 +11,13 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 #include "resources/FrameworkIds.h"
+#include "resources/ShellIds.h"
 
 class CUserInfo;
 
 class CUserLoginDlg : public CDialog {
 public:
-    enum : UINT { IDD = 811 };
-    enum : int {
-        IDC_LOGIN_NAME = 230,
-        IDC_LOGIN_PASSWORD = 231,
-        IDC_LOGIN_INSTRUCTION = 249,
-        IDC_LOGIN_LABEL = 805,
-        IDC_LOGIN_PROMPT = 1076,
-        IDC_LOGIN_FIND_USER = 1071,
-        IDC_LOGIN_LOGO = 1123,
-    };
+    enum : UINT { IDD = IDD_USER_LOGIN };
     static constexpr UINT kLogoBitmap = IDI_MAINFRAME;
     static constexpr int kMaxChars = 20;
 

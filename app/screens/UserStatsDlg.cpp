@@ -45,7 +45,7 @@ void CUserStatsDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_STATS_YEAR, m_cbYear);
     DDX_Text(pDX, IDC_STATS_YEAR_TOTAL, m_strCounts[0]);
     for (int i = 0; i < 12; ++i)
-        DDX_Text(pDX, IDC_STATS_FIRST_MONTH + i, m_strCounts[1 + i]);
+        DDX_Text(pDX, IDC_STATS_SEPTEMBER + i, m_strCounts[1 + i]);
 }
 
 BOOL CUserStatsDlg::OnInitDialog()

@@ -5,17 +5,11 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/ShellIds.h"
+
 class CUserStatsDlg : public CDialog {
 public:
-    enum : UINT { IDD = 868 };
-    enum : int {
-        IDC_STATS_YEAR = 1038,
-        IDC_STATS_YEAR_TOTAL = 1039,
-        IDC_STATS_FIRST_MONTH = 1040,   // September; 1051 is August
-        IDC_STATS_YEAR_PANEL = 1055,
-        IDC_STATS_YEAR_LABEL = 1056,
-        IDC_STATS_ALL_USERS = 1057,
-    };
+    enum : UINT { IDD = IDD_USER_STATS };
     // How many years before the current one are tried when it has no users.
     static constexpr int kYearsBack = 10;
 

@@ -5,18 +5,13 @@
 #include "platform/base/String.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "resources/ShellIds.h"
+
 class CAppOptions;
 
 class CWelcomeAdminDlg : public CDialog {
 public:
-    enum : UINT { IDD = 957 };
-    enum : int {
-        IDC_WELCOME_DISPLAY = 1139,
-        IDC_WELCOME_HEADING_EDIT = 1140,
-        IDC_WELCOME_TEXT_EDIT = 1141,
-        IDC_WELCOME_PREVIEW = 1133,
-        IDC_WELCOME_LOAD_TEMPLATE = 1153,
-    };
+    enum : UINT { IDD = IDD_WELCOME_ADMIN };
     static constexpr int kHeadingLimit = 60;
     static constexpr int kTextLimit = 1600;
 

@@ -10,12 +10,13 @@
 #include "platform/ui/draw/Font.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 
+#include "resources/ShellIds.h"
+
 class CAppOptions;
 
 class CWelcomeMsgDlg : public CDialog {
 public:
-    enum : UINT { IDD = 955 };
-    enum : int { IDC_WELCOME_HEADING = 1145, IDC_WELCOME_TEXT = 1149 };
+    enum : UINT { IDD = IDD_WELCOME_MSG };
     // Pixels between the text's bottom and "Continue", and again between
     // the button and the dialog's bottom.
     static constexpr int kButtonGap = 12;

@@ -3,6 +3,7 @@
 #include "framework/DibStatic.h"
 
 #include "resources/AttributesIds.h"
+#include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewAttributes, CIntroView)
 
@@ -13,11 +14,6 @@ const char* const CIntroViewAttributes::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 1010;
-constexpr UINT kPictureControl = 1009;
-constexpr UINT kFramePanel = 1007;
-constexpr UINT kFrameCaption = 1008;
-constexpr UINT kScaleBitmap = IDB_ATTRIBUTES_SCALE;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Attribute Ratings Introduction\\par"
@@ -39,7 +35,7 @@ void CIntroViewAttributes::OnInitialUpdate()
 {
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
-    CDibStatic* picture = ShowPicture(kPictureControl, kScaleBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, TRUE);
-    FramePicture(picture, GetDlgItem(kFramePanel), GetDlgItem(kFrameCaption));
+    CDibStatic* picture = ShowPicture(IDC_INTRO_ATTRIBUTES_PICTURE, IDB_ATTRIBUTES_SCALE);
+    ShowTitle(IDC_INTRO_ATTRIBUTES_TITLE, kTitleRtf, TRUE);
+    FramePicture(picture, GetDlgItem(IDC_INTRO_FRAME_PANEL), GetDlgItem(IDC_INTRO_FRAME_CAPTION));
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/SSPNCtrl.h"
 
 #include "resources/BrainstormerIds.h"
+#include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)
 
@@ -15,14 +16,6 @@ const char* const CIntroViewSearch2::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 891;
-constexpr UINT kGroupsControl = 1001;
-constexpr UINT kFindControl = 1000;
-constexpr UINT kBarControl = 1030;
-constexpr UINT kSymbolsControl = 1072;
-constexpr UINT kBackPanel = 1031;
-constexpr UINT kBarBitmap = IDB_SEARCH_BAR;
-constexpr UINT kSymbolsBitmap = IDB_SEARCH_SYMBOLS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Career Brainstormer (cont.)\\par"
@@ -52,11 +45,11 @@ void CIntroViewSearch2::OnInitialUpdate()
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
     // The taller picture first: the view's buffer takes the first one's size.
-    ShowPicture(kSymbolsControl, kSymbolsBitmap);
-    ShowPicture(kBarControl, kBarBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, FALSE);
-    ShowTitle(kGroupsControl, kGroupsRtf, FALSE);
-    ShowTitle(kFindControl, kFindRtf, FALSE);
-    if (auto* panel = dynamic_cast<CSSPNCtrl*>(GetDlgItem(kBackPanel)))
+    ShowPicture(IDC_INTRO_SEARCH_SYMBOLS, IDB_SEARCH_SYMBOLS);
+    ShowPicture(IDC_INTRO_SEARCH_BAR, IDB_SEARCH_BAR);
+    ShowTitle(IDC_INTRO_TITLE, kTitleRtf, FALSE);
+    ShowTitle(IDC_INTRO_SEARCH_GROUPS, kGroupsRtf, FALSE);
+    ShowTitle(IDC_INTRO_SEARCH_FIND, kFindRtf, FALSE);
+    if (auto* panel = dynamic_cast<CSSPNCtrl*>(GetDlgItem(IDC_INTRO_SEARCH_BACK)))
         panel->SetBackColor(g_StockColors[SC_OFFWHITE]);
 }

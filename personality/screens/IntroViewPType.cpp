@@ -1,6 +1,7 @@
 #include "personality/screens/IntroViewPType.h"
 
 #include "resources/PersonalityIds.h"
+#include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPType, CIntroView)
 
@@ -12,13 +13,6 @@ const char* const CIntroViewPType::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 891;
-constexpr UINT kTypesControl = 1014;
-constexpr UINT kPairsControl = 1013;
-constexpr UINT kChartControl = 1018;
-constexpr UINT kPairsPictureControl = 1017;
-constexpr UINT kChartBitmap = IDB_PTYPE_CHART;
-constexpr UINT kPairsBitmap = IDB_PTYPE_PAIRS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Personality Type Inventory Introduction\\par}";
@@ -44,9 +38,9 @@ void CIntroViewPType::OnInitialUpdate()
 {
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
-    ShowPicture(kChartControl, kChartBitmap);
-    ShowPicture(kPairsPictureControl, kPairsBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, FALSE);
-    ShowTitle(kTypesControl, kTypesRtf, FALSE);
-    ShowTitle(kPairsControl, kPairsRtf, FALSE);
+    ShowPicture(IDC_INTRO_PTYPE_CHART, IDB_PTYPE_CHART);
+    ShowPicture(IDC_INTRO_PTYPE_PAIRS_PICTURE, IDB_PTYPE_PAIRS);
+    ShowTitle(IDC_INTRO_TITLE, kTitleRtf, FALSE);
+    ShowTitle(IDC_INTRO_PTYPE_TYPES, kTypesRtf, FALSE);
+    ShowTitle(IDC_INTRO_PTYPE_PAIRS, kPairsRtf, FALSE);
 }

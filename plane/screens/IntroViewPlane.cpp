@@ -17,9 +17,6 @@ const char* const CIntroViewPlane::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 1005;
-constexpr UINT kPictureControl = 1006;
-constexpr UINT kPlaneBitmap = IDB_PLANE_INTRO;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Plane Flight Exercise Introduction\\par}";
@@ -39,6 +36,6 @@ void CIntroViewPlane::OnInitialUpdate()
 {
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
-    ShowPicture(kPictureControl, kPlaneBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, TRUE);
+    ShowPicture(IDC_INTRO_PLANE_PICTURE, IDB_PLANE_INTRO);
+    ShowTitle(IDC_INTRO_PLANE_TITLE, kTitleRtf, TRUE);
 }

@@ -3,6 +3,7 @@
 #include "framework/DibStatic.h"
 
 #include "resources/PlaneIds.h"
+#include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPlaneMags, CIntroView)
 
@@ -17,11 +18,6 @@ const char* const CIntroViewPlaneMags::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 1000;
-constexpr UINT kPictureControl = 998;
-constexpr UINT kFramePanel = 1007;
-constexpr UINT kFrameCaption = 1008;
-constexpr UINT kRackBitmap = IDB_PLANE_MAGS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs24\\b Part 1:  Magazine Selection Introduction\\par"
@@ -43,7 +39,7 @@ void CIntroViewPlaneMags::OnInitialUpdate()
 {
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
-    CDibStatic* picture = ShowPicture(kPictureControl, kRackBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, TRUE);
-    FramePicture(picture, GetDlgItem(kFramePanel), GetDlgItem(kFrameCaption));
+    CDibStatic* picture = ShowPicture(IDC_INTRO_PLANE_MAGS_PICTURE, IDB_PLANE_MAGS);
+    ShowTitle(IDC_INTRO_PLANE_MAGS_TITLE, kTitleRtf, TRUE);
+    FramePicture(picture, GetDlgItem(IDC_INTRO_FRAME_PANEL), GetDlgItem(IDC_INTRO_FRAME_CAPTION));
 }

@@ -3,6 +3,7 @@
 #include "framework/DibStatic.h"
 
 #include "resources/PlaneIds.h"
+#include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPlaneSeats, CIntroView)
 
@@ -16,11 +17,6 @@ const char* const CIntroViewPlaneSeats::kRtfText =
 
 namespace {
 
-constexpr UINT kTitleControl = 1003;
-constexpr UINT kPictureControl = 1004;
-constexpr UINT kFramePanel = 1007;
-constexpr UINT kFrameCaption = 1008;
-constexpr UINT kSeatsBitmap = IDB_PLANE_SEATS;
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs24\\b Part 2:  Seat Selection Introduction\\par"
@@ -42,7 +38,7 @@ void CIntroViewPlaneSeats::OnInitialUpdate()
 {
     CIntroView::OnInitialUpdate();
     SetNoDraw(TRUE);
-    CDibStatic* picture = ShowPicture(kPictureControl, kSeatsBitmap);
-    ShowTitle(kTitleControl, kTitleRtf, TRUE);
-    FramePicture(picture, GetDlgItem(kFramePanel), GetDlgItem(kFrameCaption));
+    CDibStatic* picture = ShowPicture(IDC_INTRO_PLANE_SEATS_PICTURE, IDB_PLANE_SEATS);
+    ShowTitle(IDC_INTRO_PLANE_SEATS_TITLE, kTitleRtf, TRUE);
+    FramePicture(picture, GetDlgItem(IDC_INTRO_FRAME_PANEL), GetDlgItem(IDC_INTRO_FRAME_CAPTION));
 }

@@ -27,7 +27,7 @@ constexpr Tip kPlaneTips[] = {
     { "Read All Conversations", kReadAll },
 };
 constexpr Gap kPlaneGaps[] = { { 1, 14 }, { 3, 2 }, { 5, 14 }, { 7, 2 }, { 8, 22 }, { 9, 14 }, { 10, 22 }, { -1, 0 } };
-constexpr ToolbarPictureLayout kPlanePictures[] = { HelpButtonAt(8), { 565, 566, 570, 10, 22, 21, kReadAll } };
+constexpr ToolbarPictureLayout kPlanePictures[] = { HelpButtonAt(8), { IDB_READ_ALL_UP, IDB_READ_ALL_DOWN, IDB_READ_ALL_DISABLED, 10, 22, 21, kReadAll } };
 
 static_assert(Count(kPlaneIds) == Count(kPlaneTips));
 

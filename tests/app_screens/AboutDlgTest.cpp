@@ -111,10 +111,10 @@ TEST_F(AboutDlgTest, ShowsTheProgramCareerAndUserDatabaseVersions)
         COLORREF legalBack = 0;
         harness::CScriptedDialogs dialogs;
         dialogs.AnswerOnce(CAboutDlg::IDD, [&](CDialog& dlg) {
-            program = Text(dlg, CAboutDlg::IDC_ABOUT_PROGRAM_VERSION);
-            userDb = Text(dlg, CAboutDlg::IDC_ABOUT_USERDB_VERSION);
-            careerDb = Text(dlg, CAboutDlg::IDC_ABOUT_CAREERDB_VERSION);
-            if (auto* legal = dynamic_cast<CSSPNCtrl*>(dlg.GetDialogItem(CAboutDlg::IDC_ABOUT_LEGAL)))
+            program = Text(dlg, IDC_ABOUT_PROGRAM_VERSION);
+            userDb = Text(dlg, IDC_ABOUT_USERDB_VERSION);
+            careerDb = Text(dlg, IDC_ABOUT_CAREERDB_VERSION);
+            if (auto* legal = dynamic_cast<CSSPNCtrl*>(dlg.GetDialogItem(IDC_ABOUT_LEGAL)))
                 legalBack = legal->GetBackColor();
             return IDOK;
         });
@@ -145,7 +145,7 @@ TEST_F(AboutDlgTest, AboutAndProductSupportShowTheLogo)
         SCOPED_TRACE(id);
         bool hasLogo = false;
         harness::CScriptedDialogs dialogs;
-        const int logoId = id == CAboutDlg::IDD ? int(CAboutDlg::IDC_ABOUT_LOGO) : int(CProductSupportDlg::IDC_SUPPORT_LOGO);
+        const int logoId = id == CAboutDlg::IDD ? int(IDC_ABOUT_LOGO) : int(IDC_SUPPORT_LOGO);
         dialogs.AnswerOnce(id, [&hasLogo, logoId](CDialog& dlg) {
             auto* logo = dynamic_cast<CStatic*>(dlg.GetDialogItem(logoId));
             hasLogo = logo && logo->GetBitmap() != nullptr;

@@ -140,10 +140,10 @@ TEST_F(BkgndViewTest, ButtonsTakeTheirPicturesKindsAndPlacesFromTheDialog)
         int kind;
     };
     const Case cases[] = {
-        {232, TEST_PLANE}, {418, TEST_PERSONALITY}, {817, TEST_ANALYZER}, {244, TEST_NONE}, {243, TEST_ATTRIBUTES},
+        {IDC_BKGND_PLANE, TEST_PLANE}, {IDC_BKGND_PTYPE, TEST_PERSONALITY}, {IDC_BKGND_ANALYZER, TEST_ANALYZER}, {IDC_BKGND_SEARCH, TEST_NONE}, {IDC_BKGND_ATTRIBUTES, TEST_ATTRIBUTES},
     };
     CRect plane;
-    view->GetButton(232)->GetWindowRect(&plane);
+    view->GetButton(IDC_BKGND_PLANE)->GetWindowRect(&plane);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CTestButton* button = view->GetButton(c.id);
@@ -156,17 +156,17 @@ TEST_F(BkgndViewTest, ButtonsTakeTheirPicturesKindsAndPlacesFromTheDialog)
         EXPECT_TRUE(button->IsWindowVisible());
         // The Life Analyzer and the Career Brainstormer lie below the
         // exercises.
-        if (c.id == 817 || c.id == 244)
+        if (c.id == IDC_BKGND_ANALYZER || c.id == IDC_BKGND_SEARCH)
             EXPECT_GT(rect.top, plane.bottom);
         else
             EXPECT_EQ(rect.top, plane.top);
     }
     // Only the Personality Type button carries the portrait.
-    EXPECT_EQ(view->GetButton(418)->GetPictureRect(), CRect(57, 10, 100, 53));
-    EXPECT_EQ(view->GetButton(232)->GetPicture(), nullptr);
+    EXPECT_EQ(view->GetButton(IDC_BKGND_PTYPE)->GetPictureRect(), CRect(57, 10, 100, 53));
+    EXPECT_EQ(view->GetButton(IDC_BKGND_PLANE)->GetPicture(), nullptr);
 
-    EXPECT_FALSE(view->GetDlgItem(735)->IsWindowVisible());
-    EXPECT_FALSE(view->GetDlgItem(736)->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_BKGND_TOP_LEFT)->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_BKGND_BOTTOM_RIGHT)->IsWindowVisible());
     auto* banner = dynamic_cast<CSSPNCtrl*>(view->GetDlgItem(508));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->GetCaption(),
@@ -196,7 +196,7 @@ TEST_F(BkgndViewTest, StatusBoxIsCheckedExactlyForTheCompletedExercises)
         UINT id;
         bool checked;
     };
-    const Case cases[] = {{232, false}, {418, true}, {817, false}, {243, false}};
+    const Case cases[] = {{IDC_BKGND_PLANE, false}, {IDC_BKGND_PTYPE, true}, {IDC_BKGND_ANALYZER, false}, {IDC_BKGND_ATTRIBUTES, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CTestButton* button = view->GetButton(c.id);

@@ -57,9 +57,9 @@ using Steps = std::function<void(CDialog&)>;
 void Type(CDialog& dlg, const char* name, const char* password)
 {
     if (name)
-        dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText(name);
+        dlg.GetDialogItem(IDC_LOGIN_NAME)->SetWindowText(name);
     if (password)
-        dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText(password);
+        dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText(password);
 }
 
 void Press(CDialog& dlg, UINT id) { ASSERT_TRUE(harness::ClickControl(&dlg, id)); }

@@ -56,8 +56,8 @@ protected:
     void ScriptLogin()
     {
         m_dialogs.AnswerOnce(CUserLoginDlg::IDD, [](CDialog& dlg) {
-            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText("ann");
-            dlg.GetDialogItem(CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText("pw1");
+            dlg.GetDialogItem(IDC_LOGIN_NAME)->SetWindowText("ann");
+            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText("pw1");
             EXPECT_TRUE(harness::ClickControl(&dlg, IDOK));
             return dlg.GetPendingModalResult().value_or(-1);
         });

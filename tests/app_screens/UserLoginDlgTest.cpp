@@ -62,9 +62,9 @@ CWnd* Item(CDialog& dlg, int id) { return dlg.GetDialogItem(id); }
 void Type(CDialog& dlg, const char* name, const char* password)
 {
     if (name)
-        Item(dlg, CUserLoginDlg::IDC_LOGIN_NAME)->SetWindowText(name);
+        Item(dlg, IDC_LOGIN_NAME)->SetWindowText(name);
     if (password)
-        Item(dlg, CUserLoginDlg::IDC_LOGIN_PASSWORD)->SetWindowText(password);
+        Item(dlg, IDC_LOGIN_PASSWORD)->SetWindowText(password);
 }
 
 void Press(CDialog& dlg, int id) { ASSERT_TRUE(harness::ClickControl(&dlg, static_cast<UINT>(id))); }
@@ -140,13 +140,13 @@ TEST_F(UserLoginDlgTest, ShowsTheTextsOfEachState)
     };
     const Case cases[] = {
         {"log in", FALSE, nullptr, "User Login", "(new users: create a password of your choice)", "Password:", "Log In",
-         "Close Program", false, true, CUserLoginDlg::IDC_LOGIN_NAME, SC_BLACK},
+         "Close Program", false, true, IDC_LOGIN_NAME, SC_BLACK},
         {"log in, confirming", FALSE, "secret", "User Login", "Creating a new user login...", "Re-enter Password:",
-         "Log In", "<<  Back", true, false, CUserLoginDlg::IDC_LOGIN_PASSWORD, SC_BLUE},
+         "Log In", "<<  Back", true, false, IDC_LOGIN_PASSWORD, SC_BLUE},
         {"modify", TRUE, nullptr, "Modify User Login", "Change your user name and/or password:", "Password:", "OK",
-         "Cancel", false, false, CUserLoginDlg::IDC_LOGIN_NAME, SC_BLACK},
+         "Cancel", false, false, IDC_LOGIN_NAME, SC_BLACK},
         {"modify, confirming", TRUE, "newpw", "Modify User Login", "Verifying your new password...",
-         "Re-enter Password:", "OK", "<<  Back", false, false, CUserLoginDlg::IDC_LOGIN_PASSWORD, SC_BLUE},
+         "Re-enter Password:", "OK", "<<  Back", false, false, IDC_LOGIN_PASSWORD, SC_BLUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -160,24 +160,24 @@ TEST_F(UserLoginDlgTest, ShowsTheTextsOfEachState)
             CString caption;
             d.GetWindowText(caption);
             EXPECT_STREQ(caption, c.caption);
-            EXPECT_STREQ(Text(d, CUserLoginDlg::IDC_LOGIN_PROMPT), c.prompt);
-            EXPECT_STREQ(Text(d, CUserLoginDlg::IDC_LOGIN_LABEL), c.label);
+            EXPECT_STREQ(Text(d, IDC_LOGIN_PROMPT), c.prompt);
+            EXPECT_STREQ(Text(d, IDC_LOGIN_LABEL), c.label);
             EXPECT_STREQ(Text(d, IDOK), c.ok);
             EXPECT_STREQ(Text(d, IDCANCEL), c.cancel);
-            for (int id : {int(CUserLoginDlg::IDC_LOGIN_INSTRUCTION), int(CUserLoginDlg::IDC_LOGIN_FIND_USER)}) {
+            for (int id : {int(IDC_LOGIN_INSTRUCTION), int(IDC_LOGIN_FIND_USER)}) {
                 EXPECT_EQ(Item(d, id)->IsWindowVisible() != FALSE, c.findOffered) << id;
                 EXPECT_EQ(Item(d, id)->IsWindowEnabled() != FALSE, c.findOffered) << id;
             }
             EXPECT_EQ(CWnd::GetFocus(), Item(d, c.focus));
             EXPECT_EQ(d.GetPromptColor(), c.colour);
             if (c.modify && !c.password) {
-                EXPECT_STREQ(Text(d, CUserLoginDlg::IDC_LOGIN_NAME), "ann");
-                EXPECT_STREQ(Text(d, CUserLoginDlg::IDC_LOGIN_PASSWORD), "");
+                EXPECT_STREQ(Text(d, IDC_LOGIN_NAME), "ann");
+                EXPECT_STREQ(Text(d, IDC_LOGIN_PASSWORD), "");
             }
             // A read-only name refuses what is typed into it.
-            const CString before = Text(d, CUserLoginDlg::IDC_LOGIN_NAME);
-            harness::TypeText(Item(d, CUserLoginDlg::IDC_LOGIN_NAME), "x");
-            EXPECT_EQ(Text(d, CUserLoginDlg::IDC_LOGIN_NAME) == before, c.nameReadOnly);
+            const CString before = Text(d, IDC_LOGIN_NAME);
+            harness::TypeText(Item(d, IDC_LOGIN_NAME), "x");
+            EXPECT_EQ(Text(d, IDC_LOGIN_NAME) == before, c.nameReadOnly);
         });
         EXPECT_EQ(result, kStayed);
     }
@@ -217,7 +217,7 @@ TEST_F(UserLoginDlgTest, ThePromptAndTheLabelTurnBlueWhileConfirming)
     struct Counts {
         int blue = 0, black = 0, face = 0;
     } before[2], during[2];
-    const int ids[2] = {CUserLoginDlg::IDC_LOGIN_PROMPT, CUserLoginDlg::IDC_LOGIN_LABEL};
+    const int ids[2] = {IDC_LOGIN_PROMPT, IDC_LOGIN_LABEL};
     auto count = [&](RecordingLoginDlg& d, Counts* out) {
         for (int i = 0; i < 2; ++i) {
             CWnd* control = Item(d, ids[i]);
@@ -245,8 +245,8 @@ TEST_F(UserLoginDlgTest, ThePasswordEditIsMaskedAndBothFieldsTakeTwentyCharacter
 {
     RecordingLoginDlg dlg(FALSE, FALSE);
     Run(dlg, [](RecordingLoginDlg& d) {
-        auto* password = dynamic_cast<CEdit*>(Item(d, CUserLoginDlg::IDC_LOGIN_PASSWORD));
-        auto* name = dynamic_cast<CEdit*>(Item(d, CUserLoginDlg::IDC_LOGIN_NAME));
+        auto* password = dynamic_cast<CEdit*>(Item(d, IDC_LOGIN_PASSWORD));
+        auto* name = dynamic_cast<CEdit*>(Item(d, IDC_LOGIN_NAME));
         ASSERT_TRUE(password && name);
         EXPECT_NE(password->GetStyle() & ES_PASSWORD, 0u);
         EXPECT_EQ(name->GetStyle() & ES_PASSWORD, 0u);
@@ -268,7 +268,7 @@ TEST_F(UserLoginDlgTest, ANewNameBecomesAUserOnceThePasswordIsTypedTwiceAlike)
         Type(d, "bob", "first");
         Press(d, IDOK);
         ASSERT_TRUE(d.IsConfirming());
-        EXPECT_STREQ(Text(d, CUserLoginDlg::IDC_LOGIN_PASSWORD), "");
+        EXPECT_STREQ(Text(d, IDC_LOGIN_PASSWORD), "");
         // A different second entry becomes the one to confirm.
         Type(d, nullptr, "second");
         Press(d, IDOK);
@@ -361,8 +361,8 @@ TEST_F(UserLoginDlgTest, BackTakesTheEntryBeingConfirmedBack)
             ASSERT_TRUE(d.IsConfirming());
             Press(d, IDCANCEL);
             confirming = d.IsConfirming();
-            name = Text(d, CUserLoginDlg::IDC_LOGIN_NAME);
-            password = Text(d, CUserLoginDlg::IDC_LOGIN_PASSWORD);
+            name = Text(d, IDC_LOGIN_NAME);
+            password = Text(d, IDC_LOGIN_PASSWORD);
             cancel = Text(d, IDCANCEL);
         });
         EXPECT_EQ(result, kStayed);
@@ -390,10 +390,10 @@ TEST_F(UserLoginDlgTest, AnEmptyFieldIsAskedFor)
         int focus;
     };
     const Case cases[] = {
-        {"", "secret", false, "Please enter your user name.", CUserLoginDlg::IDC_LOGIN_NAME},
-        {"", "", false, "Please enter your user name.", CUserLoginDlg::IDC_LOGIN_NAME},
-        {"bob", "", false, "Please enter your password.", CUserLoginDlg::IDC_LOGIN_PASSWORD},
-        {"bob", "", true, "Please enter a password.", CUserLoginDlg::IDC_LOGIN_PASSWORD},
+        {"", "secret", false, "Please enter your user name.", IDC_LOGIN_NAME},
+        {"", "", false, "Please enter your user name.", IDC_LOGIN_NAME},
+        {"bob", "", false, "Please enter your password.", IDC_LOGIN_PASSWORD},
+        {"bob", "", true, "Please enter a password.", IDC_LOGIN_PASSWORD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -447,7 +447,7 @@ TEST_F(UserLoginDlgTest, ModifyRenamesTheCurrentUserUnlessTheNameIsTaken)
             Type(d, c.newName, "pw1");
             Press(d, IDOK);
             focus = CWnd::GetFocus();
-            nameEdit = Item(d, CUserLoginDlg::IDC_LOGIN_NAME);
+            nameEdit = Item(d, IDC_LOGIN_NAME);
         });
         EXPECT_EQ(boxes.Count(), c.message ? 1 : 0);
         EXPECT_FALSE(boxes.HadUnexpected());
@@ -561,7 +561,7 @@ TEST_F(UserLoginDlgTest, ARenameWhoseSaveFailedSucceedsWhenOKIsPressedAgain)
         }
         stayed = !d.m_ended;
         focus = CWnd::GetFocus();
-        EXPECT_EQ(focus, Item(d, CUserLoginDlg::IDC_LOGIN_NAME));
+        EXPECT_EQ(focus, Item(d, IDC_LOGIN_NAME));
         Press(d, IDOK);
     });
     EXPECT_TRUE(stayed);
@@ -630,9 +630,9 @@ TEST_F(UserLoginDlgTest, TheFieldsTakeOnlyCharactersTheUserDatabaseCanStore)
         {"letters it lacks", u"\u0141ukasz", u"\u017bukasz", "ukasz"},
         {"a character beyond 16 bits", u"a\U0001F600b", u"\U0001F600", "ab"},
     };
-    for (int id : {int(CUserLoginDlg::IDC_LOGIN_NAME), int(CUserLoginDlg::IDC_LOGIN_PASSWORD)}) {
+    for (int id : {int(IDC_LOGIN_NAME), int(IDC_LOGIN_PASSWORD)}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (id == CUserLoginDlg::IDC_LOGIN_NAME ? " (name)" : " (password)"));
+            SCOPED_TRACE(std::string(c.what) + (id == IDC_LOGIN_NAME ? " (name)" : " (password)"));
             RecordingLoginDlg dlg(FALSE, FALSE);
             CString text;
             Run(dlg, [&](RecordingLoginDlg& d) {
@@ -656,15 +656,15 @@ TEST_F(UserLoginDlgTest, FindUserFillsTheNameWithTheChosenUser)
         int focus;
     };
     const Case cases[] = {
-        {"a chosen name", 2, IDOK, "kim", CUserLoginDlg::IDC_LOGIN_PASSWORD},
-        {"cancelled", 0, IDCANCEL, "typed", CUserLoginDlg::IDC_LOGIN_NAME},
+        {"a chosen name", 2, IDOK, "kim", IDC_LOGIN_PASSWORD},
+        {"cancelled", 0, IDCANCEL, "typed", IDC_LOGIN_NAME},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<CString> listed;
         harness::CScriptedDialogs dialogs;
         dialogs.AnswerOnce(CFindUserDlg::IDD, [&](CDialog& find) {
-            auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(CFindUserDlg::IDC_FIND_USER_LIST));
+            auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(IDC_FIND_USER_LIST));
             for (int i = 0; list && i < list->GetCount(); ++i) {
                 CString text;
                 list->GetText(i, text);
@@ -681,8 +681,8 @@ TEST_F(UserLoginDlgTest, FindUserFillsTheNameWithTheChosenUser)
         CWnd* expected = nullptr;
         dialogs.AnswerOnce(CUserLoginDlg::IDD, [&](CDialog& d) {
             Type(d, "typed", nullptr);
-            Press(d, CUserLoginDlg::IDC_LOGIN_FIND_USER);
-            name = Text(d, CUserLoginDlg::IDC_LOGIN_NAME);
+            Press(d, IDC_LOGIN_FIND_USER);
+            name = Text(d, IDC_LOGIN_NAME);
             focus = CWnd::GetFocus();
             expected = Item(d, c.focus);
             return kStayed;
@@ -707,7 +707,7 @@ TEST_F(UserLoginDlgTest, FindUserAsksForASelectionBeforeOK)
     dialogs.AnswerOnce(CFindUserDlg::IDD, [&](CDialog& find) {
         Press(find, IDOK);
         stayed = find.IsWindowVisible() != FALSE;
-        auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(CFindUserDlg::IDC_FIND_USER_LIST));
+        auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(IDC_FIND_USER_LIST));
         list->SetCurSel(1);
         find.OnOK();
         chosen = static_cast<CFindUserDlg&>(find).GetSelectedName();
@@ -727,7 +727,7 @@ TEST_F(UserLoginDlgTest, ADoubleClickedNameIsChosenAtOnce)
     harness::CScriptedMessageBoxes boxes;
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(CFindUserDlg::IDD, [&](CDialog& find) {
-        auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(CFindUserDlg::IDC_FIND_USER_LIST));
+        auto* list = dynamic_cast<CListBox*>(find.GetDialogItem(IDC_FIND_USER_LIST));
         RECT item{};
         list->GetItemRect(1, &item);
         const CPoint centre((item.left + item.right) / 2, (item.top + item.bottom) / 2);

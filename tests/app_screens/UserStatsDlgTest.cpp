@@ -173,11 +173,11 @@ TEST_F(UserStatsDlgTest, MonthsRunFromSeptemberToAugustAndAnotherYearCanBeChosen
     const auto capture = [&shown](CDialog& dlg) {
         Shown s;
         s.year = static_cast<CUserStatsDlg&>(dlg).GetShownYear();
-        s.yearCaption = Caption(dlg, CUserStatsDlg::IDC_STATS_YEAR_PANEL);
-        s.allUsers = Caption(dlg, CUserStatsDlg::IDC_STATS_ALL_USERS);
-        s.counts.push_back(Text(dlg, CUserStatsDlg::IDC_STATS_YEAR_TOTAL));
+        s.yearCaption = Caption(dlg, IDC_STATS_YEAR_PANEL);
+        s.allUsers = Caption(dlg, IDC_STATS_ALL_USERS);
+        s.counts.push_back(Text(dlg, IDC_STATS_YEAR_TOTAL));
         for (int i = 0; i < 12; ++i)
-            s.counts.push_back(Text(dlg, CUserStatsDlg::IDC_STATS_FIRST_MONTH + i));
+            s.counts.push_back(Text(dlg, IDC_STATS_SEPTEMBER + i));
         shown.push_back(s);
     };
     harness::CScriptedDialogs dialogs;
@@ -186,7 +186,7 @@ TEST_F(UserStatsDlgTest, MonthsRunFromSeptemberToAugustAndAnotherYearCanBeChosen
         capture(dlg);
         // The user picks 2025, the second year to appear.
         stats.m_cbYear.SetCurSel(1);
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CUserStatsDlg::IDC_STATS_YEAR, CBN_SELCHANGE),
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_STATS_YEAR, CBN_SELCHANGE),
                         static_cast<LPARAM>(static_cast<std::intptr_t>(stats.m_cbYear.GetSafeHwnd())));
         capture(dlg);
         return IDOK;
@@ -219,10 +219,10 @@ TEST_F(UserStatsDlgTest, AdministrationOpensTheWelcomeSettingsAndTheStatistics)
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(CAdminDlg::IDD, [&](CDialog& dlg) {
         int i = 0;
-        for (int id : {CAdminDlg::IDC_ADMIN_WELCOME_PANEL, CAdminDlg::IDC_ADMIN_STATS_PANEL, CAdminDlg::IDC_ADMIN_SEPARATOR})
+        for (int id : {IDC_ADMIN_WELCOME_PANEL, IDC_ADMIN_STATS_PANEL, IDC_ADMIN_SEPARATOR})
             panelBack[i++] = static_cast<CSSPNCtrl*>(dlg.GetDialogItem(id))->GetBackColor();
-        EXPECT_TRUE(harness::ClickControl(&dlg, CAdminDlg::IDC_ADMIN_SET_WELCOME));
-        EXPECT_TRUE(harness::ClickControl(&dlg, CAdminDlg::IDC_ADMIN_SHOW_STATS));
+        EXPECT_TRUE(harness::ClickControl(&dlg, IDC_ADMIN_SET_WELCOME));
+        EXPECT_TRUE(harness::ClickControl(&dlg, IDC_ADMIN_SHOW_STATS));
         return IDOK;
     });
     dialogs.AnswerOnce(957, IDCANCEL);

@@ -63,7 +63,7 @@ WelcomeLayout ShowWelcome(const CString& heading, const CString& text)
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(CWelcomeMsgDlg::IDD, [&layout](CDialog& dlg) {
         auto& welcome = static_cast<CWelcomeMsgDlg&>(dlg);
-        layout.edit = ItemRect(dlg, CWelcomeMsgDlg::IDC_WELCOME_TEXT);
+        layout.edit = ItemRect(dlg, IDC_WELCOME_TEXT);
         layout.button = ItemRect(dlg, IDOK);
         dlg.GetClientRect(&layout.client);
         layout.lineHeight = welcome.m_editMessage.GetLineHeight();
@@ -197,11 +197,11 @@ TEST_F(WelcomeDialogsTest, PreviewTakesTheTextsAtOnceAndOnlyOkTakesTheSwitch)
         });
         CString shownHeading;
         dialogs.AnswerOnce(CWelcomeAdminDlg::IDD, [&](CDialog& dlg) {
-            shownHeading = ItemText(dlg, CWelcomeAdminDlg::IDC_WELCOME_HEADING_EDIT);
-            dlg.GetDialogItem(CWelcomeAdminDlg::IDC_WELCOME_HEADING_EDIT)->SetWindowText("New heading");
-            dlg.GetDialogItem(CWelcomeAdminDlg::IDC_WELCOME_TEXT_EDIT)->SetWindowText("New text\r\nSecond line");
-            EXPECT_TRUE(harness::ClickControl(&dlg, CWelcomeAdminDlg::IDC_WELCOME_DISPLAY));
-            EXPECT_TRUE(harness::ClickControl(&dlg, CWelcomeAdminDlg::IDC_WELCOME_PREVIEW));
+            shownHeading = ItemText(dlg, IDC_WELCOME_HEADING_EDIT);
+            dlg.GetDialogItem(IDC_WELCOME_HEADING_EDIT)->SetWindowText("New heading");
+            dlg.GetDialogItem(IDC_WELCOME_TEXT_EDIT)->SetWindowText("New text\r\nSecond line");
+            EXPECT_TRUE(harness::ClickControl(&dlg, IDC_WELCOME_DISPLAY));
+            EXPECT_TRUE(harness::ClickControl(&dlg, IDC_WELCOME_PREVIEW));
             if (c.leaveWith == IDOK) {
                 EXPECT_TRUE(harness::ClickControl(&dlg, IDOK));
             }
@@ -226,9 +226,9 @@ TEST_F(WelcomeDialogsTest, SettingsDialogLimitsTheEditsAndShowsTheSwitch)
     options.m_bDisplayMsg = TRUE;
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(CWelcomeAdminDlg::IDD, [](CDialog& dlg) {
-        auto* heading = dynamic_cast<CEdit*>(dlg.GetDialogItem(CWelcomeAdminDlg::IDC_WELCOME_HEADING_EDIT));
-        auto* text = dynamic_cast<CEdit*>(dlg.GetDialogItem(CWelcomeAdminDlg::IDC_WELCOME_TEXT_EDIT));
-        auto* check = dynamic_cast<CButton*>(dlg.GetDialogItem(CWelcomeAdminDlg::IDC_WELCOME_DISPLAY));
+        auto* heading = dynamic_cast<CEdit*>(dlg.GetDialogItem(IDC_WELCOME_HEADING_EDIT));
+        auto* text = dynamic_cast<CEdit*>(dlg.GetDialogItem(IDC_WELCOME_TEXT_EDIT));
+        auto* check = dynamic_cast<CButton*>(dlg.GetDialogItem(IDC_WELCOME_DISPLAY));
         EXPECT_NE(heading, nullptr);
         EXPECT_NE(text, nullptr);
         EXPECT_NE(check, nullptr);
@@ -263,9 +263,9 @@ TEST_F(WelcomeDialogsTest, LoadTemplateAsksFirstAndReplacesTheTextsOnlyOnOk)
         CString heading, text;
         harness::CScriptedDialogs dialogs;
         dialogs.AnswerOnce(CWelcomeAdminDlg::IDD, [&](CDialog& dlg) {
-            EXPECT_TRUE(harness::ClickControl(&dlg, CWelcomeAdminDlg::IDC_WELCOME_LOAD_TEMPLATE));
-            heading = ItemText(dlg, CWelcomeAdminDlg::IDC_WELCOME_HEADING_EDIT);
-            text = ItemText(dlg, CWelcomeAdminDlg::IDC_WELCOME_TEXT_EDIT);
+            EXPECT_TRUE(harness::ClickControl(&dlg, IDC_WELCOME_LOAD_TEMPLATE));
+            heading = ItemText(dlg, IDC_WELCOME_HEADING_EDIT);
+            text = ItemText(dlg, IDC_WELCOME_TEXT_EDIT);
             return IDCANCEL;
         });
         CWelcomeAdminDlg dlg(options);

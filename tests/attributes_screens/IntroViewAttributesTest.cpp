@@ -4,10 +4,12 @@
 #include "attributes/screens/IntroViewAttributes.h"
 #include "tests/framework/IntroViewFixture.h"
 
+#include "resources/AttributesIds.h"
+
 namespace {
 
 const IntroCase kIntroCases[] = {
-    {RUNTIME_CLASS(CIntroViewAttributes), 807, CIntroViewAttributes::kRtfText, 1009, TRUE},
+    {RUNTIME_CLASS(CIntroViewAttributes), 807, CIntroViewAttributes::kRtfText, IDC_INTRO_ATTRIBUTES_PICTURE, TRUE},
 };
 
 TEST_F(IntroViewTest, EveryAttributeRatingsIntroductionShowsItsOwnTextOnItsDialogWithoutOverflow)

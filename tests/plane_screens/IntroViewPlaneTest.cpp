@@ -7,12 +7,15 @@
 #include "plane/screens/IntroViewPlaneSeats.h"
 #include "tests/framework/IntroViewFixture.h"
 
+#include "resources/PlaneIds.h"
+#include "resources/FrameworkIds.h"
+
 namespace {
 
 const IntroCase kIntroCases[] = {
     {RUNTIME_CLASS(CIntroViewPlane), 801, CIntroViewPlane::kRtfText, 0, TRUE},
-    {RUNTIME_CLASS(CIntroViewPlaneMags), 800, CIntroViewPlaneMags::kRtfText, 998, TRUE},
-    {RUNTIME_CLASS(CIntroViewPlaneSeats), 794, CIntroViewPlaneSeats::kRtfText, 1004, TRUE},
+    {RUNTIME_CLASS(CIntroViewPlaneMags), 800, CIntroViewPlaneMags::kRtfText, IDC_INTRO_PLANE_MAGS_PICTURE, TRUE},
+    {RUNTIME_CLASS(CIntroViewPlaneSeats), 794, CIntroViewPlaneSeats::kRtfText, IDC_INTRO_PLANE_SEATS_PICTURE, TRUE},
 };
 
 TEST_F(IntroViewTest, EveryPlaneFlightIntroductionShowsItsOwnTextOnItsDialogWithoutOverflow)
@@ -32,9 +35,9 @@ TEST_F(IntroViewTest, ClickingTheFramedPictureShowsTheNoticeAndElsewhereNothing)
     // The frame lies 5 pixels outside the picture, the caption right above.
     CRect picture = view->GetFramedPictureRect();
     CRect panel, caption;
-    view->GetDlgItem(1007)->GetWindowRect(&panel);
+    view->GetDlgItem(IDC_INTRO_FRAME_PANEL)->GetWindowRect(&panel);
     view->ScreenToClient(&panel);
-    view->GetDlgItem(1008)->GetWindowRect(&caption);
+    view->GetDlgItem(IDC_INTRO_FRAME_CAPTION)->GetWindowRect(&caption);
     view->ScreenToClient(&caption);
     EXPECT_EQ(panel, CRect(picture.left - 5, picture.top - 5, picture.right + 5, picture.bottom + 5));
     EXPECT_EQ(caption.bottom, panel.top);
