@@ -28,11 +28,7 @@
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "app/screens/VocatrixApp.h"
-#include "analyzer/screens/AnalyzerScreens.h"
-#include "attributes/screens/AttributesScreens.h"
-#include "brainstormer/screens/BrainstormerScreens.h"
-#include "personality/screens/PersonalityScreens.h"
-#include "plane/screens/PlaneScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "attributes/screens/IntroViewAttributes.h"
 #include "analyzer/screens/IntroViewJournal.h"
 #include "personality/screens/IntroViewPType.h"
@@ -369,11 +365,7 @@ int main(int argc, char** argv)
     }
     // The components' screens, as the program registers them before its
     // start-up.
-    RegisterPersonalityScreens();
-    RegisterPlaneScreens();
-    RegisterAnalyzerScreens();
-    RegisterAttributesScreens();
-    RegisterBrainstormerScreens();
+    RegisterComponentScreens();
     CVocatrixApp app;
     // The start-up's login: a new user, the password typed twice.
     harness::CScriptedDialogs loginDialogs;

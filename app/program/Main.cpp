@@ -9,12 +9,8 @@
 #include "app/screens/CommandLine.h"
 #include "platform/ui/core/Wnd.h"
 #include "app/screens/VocatrixApp.h"
-#include "analyzer/screens/AnalyzerScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "app/AppPaths.h"
-#include "attributes/screens/AttributesScreens.h"
-#include "brainstormer/screens/BrainstormerScreens.h"
-#include "personality/screens/PersonalityScreens.h"
-#include "plane/screens/PlaneScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -31,11 +27,7 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     if (argc > 1)
         return RefuseArgument(argv[1], stderr);
-    RegisterPersonalityScreens();
-    RegisterPlaneScreens();
-    RegisterAnalyzerScreens();
-    RegisterAttributesScreens();
-    RegisterBrainstormerScreens();
+    RegisterComponentScreens();
     CVocatrixApp app;
     if (!app.InitInstance()) {
         if (app.m_pMainWnd)

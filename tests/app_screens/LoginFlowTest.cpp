@@ -20,7 +20,7 @@
 #include "app/screens/TestLauncher.h"
 #include "plane/screens/IntroViewPlane.h"
 #include "resources/FrameworkIds.h"
-#include "tests/support/ComponentScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeMsgDlg.h"

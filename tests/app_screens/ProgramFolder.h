@@ -15,7 +15,7 @@
 #include "brainstormer/CareerDbWriter.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/desktop/Screen.h"
-#include "tests/support/ComponentScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 class TestProgramFolder {

@@ -40,7 +40,7 @@
 #include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
-#include "tests/support/ComponentScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 // An introduction that notes the Attribute Ratings launcher's pending index

@@ -21,7 +21,7 @@
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/core/Wnd.h"
-#include "tests/support/ComponentScreens.h"
+#include "app/program/ComponentScreens.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
-#include "tests/support/ComponentScreens.h"
+#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// The five components' screens registered as the program's start-up
-// registers them: their frames' class records and toolbar set-ups.
+// The five components' screens, registered in one call: their frames' class
+// records and toolbar set-ups. The program's start-up, the screen renderer
+// and the tests of the whole program make it (vx_component_screens).
 #include "analyzer/screens/AnalyzerScreens.h"
 #include "attributes/screens/AttributesScreens.h"
 #include "brainstormer/screens/BrainstormerScreens.h"
