@@ -6,8 +6,8 @@
 # adds the source to <target> and the folder to its include path, so that
 # its code can #include "<Name>Pictures.h" and call Register<Name>Pictures().
 # The 8-bit .bmp files land in <binary folder>/vxpic/<Name>, for looking at.
-# Every SVG the list names is a dependency: the list is read when
-# configuring, and editing it configures again.
+# Every SVG and IDs header the list names is a dependency: the list is read
+# when configuring, and editing it configures again.
 function(vx_add_pictures target)
   cmake_parse_arguments(ARG "" "NAME;LIST;PALETTE" "" ${ARGN})
   if(NOT ARG_NAME OR NOT ARG_LIST)
@@ -28,7 +28,16 @@ function(vx_add_pictures target)
     endif()
     string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
     list(LENGTH fields count)
-    if(count GREATER 2)
+    list(GET fields 0 first)
+    if(first STREQUAL "include" AND count EQUAL 2)
+      # An IDs header the list takes picture numbers from.
+      list(GET fields 1 header_file)
+      string(REPLACE "\"" "" header_file "${header_file}")
+      if(NOT IS_ABSOLUTE ${header_file})
+        set(header_file ${list_dir}/${header_file})
+      endif()
+      list(APPEND svgs ${header_file})
+    elseif(count GREATER 2)
       list(GET fields 2 svg)
       if(NOT IS_ABSOLUTE ${svg})
         set(svg ${list_dir}/${svg})

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "tools/IdHeader.h"
+
 namespace {
 
 constexpr int kMaxSize = 4096;
@@ -34,9 +36,37 @@ std::string Upper(std::string s)
 
 } // namespace
 
+bool CPictureList::Include(const std::string& file, std::string* message)
+{
+    const std::string path = !file.empty() && file[0] == '/' ? file : m_baseDir + file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *message = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    m_headers.push_back(path);
+    std::vector<int> badLines;
+    for (const IdDefine& define : ParseIdDefines(text.str(), &badLines)) {
+        auto [it, inserted] = m_names.emplace(define.name, define.value);
+        if (!inserted && it->second != define.value) {
+            *message = path + ":" + std::to_string(define.line) + ": " + define.name + " is defined twice";
+            return false;
+        }
+    }
+    if (!badLines.empty()) {
+        *message = path + ":" + std::to_string(badLines.front()) + ": expected: #define <name> <number>";
+        return false;
+    }
+    return true;
+}
+
 bool CPictureList::Parse(const std::string& text, std::string* error)
 {
     m_entries.clear();
+    m_headers.clear();
+    m_names.clear();
     std::set<unsigned> ids;
     std::set<std::string> names;
     std::istringstream in(text);
@@ -59,12 +89,25 @@ bool CPictureList::Parse(const std::string& text, std::string* error)
             f.push_back(w);
         if (f.empty())
             continue;
+        if (f[0] == "include") {
+            std::string message;
+            if (f.size() != 2 || f[1].size() < 3 || f[1].front() != '"' || f[1].back() != '"')
+                return fail("expected: include \"header\"");
+            if (!Include(f[1].substr(1, f[1].size() - 2), &message))
+                return fail(message);
+            continue;
+        }
         if (f.size() != 5)
             return fail("expected: id name svg-file width height");
         Entry e;
         unsigned long id = 0, width = 0, height = 0;
-        if (!ParseNumber(f[0], 0xFFFF, &id))
+        if (const auto named = m_names.find(f[0]); named != m_names.end()) {
+            if (named->second < 0 || named->second > 0xFFFF)
+                return fail("bad picture number " + f[0] + " = " + std::to_string(named->second));
+            id = static_cast<unsigned long>(named->second);
+        } else if (!ParseNumber(f[0], 0xFFFF, &id)) {
             return fail("bad picture number \"" + f[0] + "\"");
+        }
         if (!ParseNumber(f[3], kMaxSize, &width) || width == 0 || !ParseNumber(f[4], kMaxSize, &height) || height == 0)
             return fail("bad size " + f[3] + " x " + f[4]);
         e.id = static_cast<unsigned>(id);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/base/Cp1252.h"
+#include "tools/IdHeader.h"
 
 namespace {
 
@@ -124,39 +125,6 @@ bool EqualNoCase(std::string_view a, std::string_view b)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
-    return true;
-}
-
-bool IsName(std::string_view text)
-{
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
-        return false;
-    for (char ch : text) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_')
-            return false;
-    }
-    return true;
-}
-
-bool ParseNumber(std::string_view text, long long& value)
-{
-    int base = 10;
-    bool negative = false;
-    if (!text.empty() && text[0] == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty())
-        return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return false;
-    if (negative)
-        value = -value;
     return true;
 }
 
@@ -320,7 +288,7 @@ private:
     {
         if (t.quoted)
             return false;
-        if (ParseNumber(t.text, value))
+        if (ParseIdNumber(t.text, value))
             return true;
         auto it = m_rc.m_names.find(t.text);
         if (it == m_rc.m_names.end())
@@ -332,7 +300,7 @@ private:
     // Reports a word that looks like a name but no header defines.
     bool UnknownName(const Token& t)
     {
-        if (t.quoted || !IsName(t.text) || m_rc.m_names.count(t.text))
+        if (t.quoted || !IsIdName(t.text) || m_rc.m_names.count(t.text))
             return false;
         Error("unknown name \"" + t.text + "\" (no included header defines it)");
         return true;
@@ -353,7 +321,7 @@ private:
     bool Int(const Token& t, int& value, const char* what)
     {
         long long v = 0;
-        if (t.quoted || !ParseNumber(t.text, v) || v < -32768 || v > 32767) {
+        if (t.quoted || !ParseIdNumber(t.text, v) || v < -32768 || v > 32767) {
             Error(std::string(what) + " \"" + t.text + "\" is not a number");
             return false;
         }
@@ -405,7 +373,7 @@ private:
             if (remove)
                 name.remove_prefix(1);
             long long number = 0;
-            if (!t.quoted && ParseNumber(name, number) && number >= 0 && number <= 0xFFFFFFFFLL) {
+            if (!t.quoted && ParseIdNumber(name, number) && number >= 0 && number <= 0xFFFFFFFFLL) {
                 DWORD bits = static_cast<DWORD>(number);
                 style = remove ? (style & ~bits) : (style | bits);
                 continue;
@@ -628,7 +596,7 @@ private:
                 i += 2;
             } else if (panel && (Word(opt, "bevel") || Word(opt, "prop18")) && i + 1 < tokens.size()) {
                 long long v = 0;
-                if (tokens[i + 1].quoted || !ParseNumber(tokens[i + 1].text, v) || v < -0x80000000LL || v > 0x7FFFFFFFLL) {
+                if (tokens[i + 1].quoted || !ParseIdNumber(tokens[i + 1].text, v) || v < -0x80000000LL || v > 0x7FFFFFFFLL) {
                     Error(opt.text + " \"" + tokens[i + 1].text + "\" is not a number");
                     return;
                 }
@@ -655,7 +623,7 @@ private:
 
     bool MenuPartName(const Token& t)
     {
-        if (t.quoted || !IsName(t.text)) {
+        if (t.quoted || !IsIdName(t.text)) {
             Error("\"" + t.text + "\" is not a menu part name (letters, digits and _)");
             return false;
         }
@@ -767,7 +735,7 @@ private:
         } else if (keyText.size() >= 2 && (keyText[0] == 'F' || keyText[0] == 'f') &&
                    std::isdigit(static_cast<unsigned char>(keyText[1]))) {
             long long n = 0;
-            if (ParseNumber(keyText.substr(1), n) && n >= 1 && n <= 24)
+            if (ParseIdNumber(keyText.substr(1), n) && n >= 1 && n <= 24)
                 entry.key = static_cast<WORD>(0x70 + n - 1);
         } else {
             for (const KeyName& key : kKeyNames) {
@@ -853,36 +821,19 @@ bool CResourceCompiler::AddScript(const std::string& fileName, std::string_view 
 bool CResourceCompiler::AddHeader(const std::string& fileName, std::string_view text)
 {
     m_headers.push_back(fileName);
-    int lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos)
-            eol = text.size();
-        std::string line(text.substr(pos, eol - pos));
-        pos = eol + 1;
-        ++lineNumber;
-        // Only "#define NAME number" lines (with an optional // comment)
-        // name ids; other lines are the header's own business.
-        std::istringstream words(line.substr(0, line.find("//")));
-        std::string hash, name, value, extra;
-        words >> hash;
-        if (hash == "#") {
-            words >> hash;
-            hash = "#" + hash;
-        }
-        if (hash != "#define")
-            continue;
-        words >> name >> value >> extra;
-        std::string where = fileName + ":" + std::to_string(lineNumber);
-        long long number = 0;
-        if (!IsName(name) || !ParseNumber(value, number) || !extra.empty() || number < -1 || number > 0xFFFF) {
+    std::vector<int> badLines;
+    const std::vector<IdDefine> defines = ParseIdDefines(text, &badLines);
+    for (int line : badLines)
+        m_errors.push_back(fileName + ":" + std::to_string(line) + ": expected: #define <name> <number 0-65535>");
+    for (const IdDefine& define : defines) {
+        std::string where = fileName + ":" + std::to_string(define.line);
+        if (define.value < -1 || define.value > 0xFFFF) {
             m_errors.push_back(where + ": expected: #define <name> <number 0-65535>");
             continue;
         }
-        auto [it, inserted] = m_names.emplace(name, Name{static_cast<int>(number), where});
-        if (!inserted && it->second.value != number)
-            m_errors.push_back(where + ": " + name + " is " + std::to_string(it->second.value) + " at " +
+        auto [it, inserted] = m_names.emplace(define.name, Name{static_cast<int>(define.value), where});
+        if (!inserted && it->second.value != define.value)
+            m_errors.push_back(where + ": " + define.name + " is " + std::to_string(it->second.value) + " at " +
                                it->second.where);
     }
     return m_errors.empty();

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,46 @@ TEST(Vxpic, PictureListRefusesBadLinesNamingTheLine)
         EXPECT_FALSE(list.Parse(c.text, &error));
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
         EXPECT_TRUE(list.Entries().empty());
+    }
+}
+
+TEST(Vxpic, PictureListTakesNumbersByNameFromTheHeadersItIncludes)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("pics"));
+    const std::string header = "#pragma once\n#define IDB_HELP_UP 549   // 0x225\n#define IDR_STRIP 0x2\n";
+    TempDir::WriteAll(dir.File("Ids.h"), std::vector<std::uint8_t>(header.begin(), header.end()));
+    const std::string listText = "include \"../Ids.h\"\nIDR_STRIP TOOLBAR_2 strip.svg 252 15\nIDB_HELP_UP - up.svg 22 21\n"
+                                 "7 - plain.svg 1 1\n";
+    TempDir::WriteAll(dir.File("pics/a.pics"), std::vector<std::uint8_t>(listText.begin(), listText.end()));
+    CPictureList list;
+    std::string error;
+    ASSERT_TRUE(list.Load(dir.File("pics/a.pics"), &error)) << error;
+    ASSERT_EQ(list.Entries().size(), 3u);
+    EXPECT_EQ(list.Entries()[0].id, 2u);
+    EXPECT_EQ(list.Entries()[1].id, 549u);
+    EXPECT_EQ(list.Entries()[2].id, 7u) << "numbers still stand for themselves";
+    EXPECT_EQ(list.Headers(), std::vector<std::string>{dir.File("pics/../Ids.h")});
+
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"include \"../Ids.h\"\nIDB_UNKNOWN - a.svg 1 1\n", "bad picture number \"IDB_UNKNOWN\""},
+        {"include \"../Missing.h\"\n", "cannot read"},
+        {"include ../Ids.h\n", "expected: include"},
+        {"include \"../Bad.h\"\n", "expected: #define"},
+        {"include \"../Big.h\"\nIDB_BIG - a.svg 1 1\n", "bad picture number IDB_BIG"},
+    };
+    TempDir::WriteAll(dir.File("Bad.h"), std::vector<std::uint8_t>{'#', 'd', 'e', 'f', 'i', 'n', 'e', ' ', 'X', '\n'});
+    const std::string big = "#define IDB_BIG 70000\n";
+    TempDir::WriteAll(dir.File("Big.h"), std::vector<std::uint8_t>(big.begin(), big.end()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir::WriteAll(dir.File("pics/b.pics"), std::vector<std::uint8_t>(c.text, c.text + std::strlen(c.text)));
+        CPictureList bad;
+        EXPECT_FALSE(bad.Load(dir.File("pics/b.pics"), &error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
 
