@@ -2,9 +2,10 @@
 #
 # Compiles the pictures of a picture list (SVG artwork, see
 # resources/pictures/README.md) with vxpic at build time into
-# <Name>Pictures.cpp and <Name>Pictures.h in the current binary folder,
-# adds the source to <target> and the folder to its include path, so that
-# its code can #include "<Name>Pictures.h" and call Register<Name>Pictures().
+# <Name>Pictures.cpp and <Name>Pictures.h in vxpic/generated/ under the
+# current binary folder, adds the source to <target> and vxpic/ to its
+# include path, so that its code can #include "generated/<Name>Pictures.h"
+# and call Register<Name>Pictures().
 # The 8-bit .bmp files land in <binary folder>/vxpic/<Name>, for looking at.
 # Every SVG and IDs header the list names is a dependency: the list is read
 # when configuring, and editing it configures again.
@@ -54,17 +55,18 @@ function(vx_add_pictures target)
     set(palette_dep ${palette})
   endif()
 
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/vxpic)
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/vxpic)
+  set(dir ${root}/generated)
   set(source ${dir}/${ARG_NAME}Pictures.cpp)
   set(header ${dir}/${ARG_NAME}Pictures.h)
   add_custom_command(OUTPUT ${source} ${header}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             $<TARGET_FILE:vxpic> --name ${ARG_NAME} --list ${list} --source ${source} --header ${header}
-            --bmp-dir ${dir}/${ARG_NAME} ${palette_args}
+            --bmp-dir ${root}/${ARG_NAME} ${palette_args}
     DEPENDS vxpic ${list} ${svgs} ${palette_dep}
     COMMENT "Compiling the ${ARG_NAME} pictures"
     VERBATIM)
   target_sources(${target} PRIVATE ${source} ${header})
-  target_include_directories(${target} PUBLIC ${dir})
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()

@@ -1,9 +1,9 @@
 # vx_add_resources(<target> [NAME <Name>] <script>...)
 #
 # Compiles the resource scripts with vxrc at build time into
-# <Name>Resources.cpp and <Name>Resources.h in the current binary folder,
-# adds the source to <target> and the folder to its include path, so that
-# its code can #include "<Name>Resources.h" and call
+# <Name>Resources.cpp and <Name>Resources.h in vxrc/generated/ under the
+# current binary folder, adds the source to <target> and vxrc/ to its include
+# path, so that its code can #include "generated/<Name>Resources.h" and call
 # Register<Name>Resources(). <Name> defaults to the first script's file
 # name with a capital first letter (framework.vxrc -> Framework). Usable
 # from any folder: the vxrc target is resolved when the build is generated.
@@ -26,7 +26,8 @@ function(vx_add_resources target)
     string(TOUPPER ${head} head)
     set(name ${head}${tail})
   endif()
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/vxrc)
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/vxrc)
+  set(dir ${root}/generated)
   set(source ${dir}/${name}Resources.cpp)
   set(header ${dir}/${name}Resources.h)
   # vxrc names the headers the scripts include in the depfile.
@@ -38,5 +39,5 @@ function(vx_add_resources target)
     COMMENT "Compiling the ${name} resource scripts"
     VERBATIM)
   target_sources(${target} PRIVATE ${source} ${header})
-  target_include_directories(${target} PUBLIC ${dir})
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()

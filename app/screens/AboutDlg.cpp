@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ProgramVersion.h"
+#include "generated/ProgramVersion.h"
 #include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "platform/base/MessageBox.h"

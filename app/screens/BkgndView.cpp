@@ -1,7 +1,7 @@
 #include "app/screens/BkgndView.h"
 
-#include "MainScreenResources.h"
-#include "ShellPictures.h"
+#include "generated/MainScreenResources.h"
+#include "generated/ShellPictures.h"
 #include "app/AccountDoc.h"
 #include "vocabulary/AttrTables.h"
 #include "app/screens/TestLauncher.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ComponentsResources.h"
+#include "generated/ComponentsResources.h"
 #include "MultiDocTemplateEx.h"
 #include "app/AccountDoc.h"
 #include "framework/CurrentAccount.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
-#include "ProgramVersion.h"
-#include "ShellResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ProgramVersion.h"
+#include "generated/ShellResources.h"
 #include "app/AppPaths.h"
 #include "app/screens/AboutDlg.h"
 #include "app/screens/ProductSupportDlg.h"

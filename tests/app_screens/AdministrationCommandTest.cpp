@@ -2,7 +2,7 @@
 
 #include "app/screens/AdminDlg.h"
 #include "app/screens/VocatrixApp.h"
-#include "ShellResources.h"
+#include "generated/ShellResources.h"
 #include "platform/ui/core/CmdUI.h"
 #include "platform/ui/harness/TestHarness.h"
 

@@ -2,8 +2,8 @@
 // the components they open.
 #include <gtest/gtest.h>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "app/AccountDoc.h"
 #include "app/screens/BkgndView.h"
 #include "app/screens/MultiDocTemplateEx.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "app/AccountDoc.h"
 #include "attributes/screens/AttributesFrame.h"
 #include "analyzer/screens/JournalFrame.h"

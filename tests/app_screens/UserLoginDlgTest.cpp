@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
-#include "ShellResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
 #include "vocabulary/AttrTables.h"

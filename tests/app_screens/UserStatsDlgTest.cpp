@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkResources.h"
-#include "ShellResources.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "app/AppPaths.h"
 #include "app/screens/AdminDlg.h"
 #include "app/screens/UserStatsDlg.h"

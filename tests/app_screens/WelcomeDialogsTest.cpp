@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "FrameworkResources.h"
-#include "ShellResources.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "app/AppOptions.h"
 #include "vocabulary/AttrTables.h"
 #include "app/screens/WelcomeAdminDlg.h"

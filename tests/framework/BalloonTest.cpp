@@ -6,8 +6,8 @@
 #include <QImage>
 #include <string>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"
 #include "framework/BalloonDlg.h"

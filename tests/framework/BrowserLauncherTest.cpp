@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkResources.h"
+#include "generated/FrameworkResources.h"
 #include "app/AppPaths.h"
 #include "app/BrowserUrl.h"
 #include "framework/BrowserServices.h"

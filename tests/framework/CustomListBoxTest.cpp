@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkResources.h"
+#include "generated/FrameworkResources.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"
 #include "framework/DefinitionListBox.h"

@@ -2,7 +2,7 @@
 // CDIB and CBitmap load them; CDIB::Draw; CDIBPalette as a CPalette.
 #include <gtest/gtest.h>
 
-#include "FrameworkPictures.h"
+#include "generated/FrameworkPictures.h"
 #include "framework/DIB.h"
 #include "framework/DIBPalette.h"
 #include "platform/base/BitmapResources.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "framework/IntroView.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"

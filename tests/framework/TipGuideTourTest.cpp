@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <string>
 
-#include "FrameworkPictures.h"
-#include "FrameworkResources.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "framework/FormViewEx.h"
 #include "framework/OverlayBitmapWnd.h"
 #include "framework/SerialFrame.h"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "FrameworkResources.h"
+#include "generated/FrameworkResources.h"
 #include "tests/support/TempDir.h"
 
 namespace {
