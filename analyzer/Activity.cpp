@@ -1,7 +1,7 @@
-#include "Activity.h"
+#include "analyzer/Activity.h"
 
-#include "AttrListSelector.h"
-#include "AttrRatingArray.h"
+#include "analyzer/AttrListSelector.h"
+#include "analyzer/AttrRatingArray.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CActivity, CAttribute, 1)

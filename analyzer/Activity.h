@@ -1,6 +1,6 @@
 #pragma once
 // CActivity: an activity the entry involved (activity ids of g_ActivityTable).
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 
 class CActivity : public CAttribute {
     DECLARE_SERIAL(CActivity)

@@ -1,4 +1,4 @@
-#include "AnalysisLine.h"
+#include "analyzer/AnalysisLine.h"
 
 #include <cmath>
 #include <cstdint>

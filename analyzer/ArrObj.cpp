@@ -1,4 +1,4 @@
-#include "ArrObj.h"
+#include "analyzer/ArrObj.h"
 
 IMPLEMENT_DYNAMIC(CArrObj, CObject)
 

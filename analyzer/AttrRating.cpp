@@ -1,6 +1,6 @@
-#include "AttrRating.h"
+#include "analyzer/AttrRating.h"
 
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 
 const char* CAttrRating::GetName() const { return m_pAttribute->GetName(); }
 

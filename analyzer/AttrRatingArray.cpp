@@ -1,9 +1,9 @@
-#include "AttrRatingArray.h"
+#include "analyzer/AttrRatingArray.h"
 
 #include <algorithm>
 
-#include "AnalysisLine.h"
-#include "Attribute.h"
+#include "analyzer/AnalysisLine.h"
+#include "analyzer/Attribute.h"
 #include "vocabulary/RatingList.h"
 #include "platform/base/ListBoxTarget.h"
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AttrRating.h"
+#include "analyzer/AttrRating.h"
 
 class CAttribute;
 class CAttrScoreArray;

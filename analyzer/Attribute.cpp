@@ -1,8 +1,8 @@
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 
-#include "Activity.h"
-#include "Context.h"
-#include "Trait.h"
+#include "analyzer/Activity.h"
+#include "analyzer/Context.h"
+#include "analyzer/Trait.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_DYNAMIC(CAttribute, CArrObj)

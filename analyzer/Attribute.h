@@ -3,7 +3,7 @@
 // its kind. Only the three kinds (CActivity, CTrait, CContext) are created
 // and stored; a bare CAttribute cannot be created by name, so a file that
 // names one is refused.
-#include "ArrObj.h"
+#include "analyzer/ArrObj.h"
 #include "vocabulary/AttrTable.h"
 
 class IAttrListSelector;

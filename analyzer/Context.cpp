@@ -1,7 +1,7 @@
-#include "Context.h"
+#include "analyzer/Context.h"
 
-#include "AttrListSelector.h"
-#include "AttrRatingArray.h"
+#include "analyzer/AttrListSelector.h"
+#include "analyzer/AttrRatingArray.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CContext, CAttribute, 1)

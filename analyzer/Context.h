@@ -1,6 +1,6 @@
 #pragma once
 // CContext: a work context of the entry (work context ids of g_ContextTable).
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 
 class CContext : public CAttribute {
     DECLARE_SERIAL(CContext)

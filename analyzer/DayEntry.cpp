@@ -1,8 +1,8 @@
-#include "DayEntry.h"
+#include "analyzer/DayEntry.h"
 
 #include <utility>
 
-#include "OwnedObjectReader.h"
+#include "analyzer/OwnedObjectReader.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CDayEntry, CObject, 1)

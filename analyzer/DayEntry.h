@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "EntryInfo.h"
+#include "analyzer/EntryInfo.h"
 #include "platform/base/Object.h"
 
 class CDayEntry : public CObject {

@@ -1,9 +1,9 @@
-#include "EntryInfo.h"
+#include "analyzer/EntryInfo.h"
 
-#include "Activity.h"
-#include "Context.h"
-#include "OwnedObjectReader.h"
-#include "Trait.h"
+#include "analyzer/Activity.h"
+#include "analyzer/Context.h"
+#include "analyzer/OwnedObjectReader.h"
+#include "analyzer/Trait.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CEntryInfo, CObject, 1)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 

@@ -1,9 +1,9 @@
-#include "Journal.h"
+#include "analyzer/Journal.h"
 
 #include <algorithm>
 
-#include "AttrRatingArray.h"
-#include "OwnedObjectReader.h"
+#include "analyzer/AttrRatingArray.h"
+#include "analyzer/OwnedObjectReader.h"
 #include "app/AccountDoc.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Time.h"

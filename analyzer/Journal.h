@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "JournalFindMode.h"
-#include "YearEntry.h"
+#include "analyzer/JournalFindMode.h"
+#include "analyzer/YearEntry.h"
 #include "platform/base/Types.h"
 
 class CAccountDoc;

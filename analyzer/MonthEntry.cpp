@@ -1,8 +1,8 @@
-#include "MonthEntry.h"
+#include "analyzer/MonthEntry.h"
 
 #include <algorithm>
 
-#include "OwnedObjectReader.h"
+#include "analyzer/OwnedObjectReader.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CMonthEntry, CObject, 1)

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "DayEntry.h"
-#include "JournalFindMode.h"
+#include "analyzer/DayEntry.h"
+#include "analyzer/JournalFindMode.h"
 #include "platform/base/Object.h"
 
 class CMonthEntry : public CObject {

@@ -1,7 +1,7 @@
-#include "Trait.h"
+#include "analyzer/Trait.h"
 
-#include "AttrListSelector.h"
-#include "AttrRatingArray.h"
+#include "analyzer/AttrListSelector.h"
+#include "analyzer/AttrRatingArray.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CTrait, CAttribute, 1)

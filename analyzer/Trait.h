@@ -1,6 +1,6 @@
 #pragma once
 // CTrait: a character trait the entry required (character trait ids of g_TraitTable).
-#include "Attribute.h"
+#include "analyzer/Attribute.h"
 
 class CTrait : public CAttribute {
     DECLARE_SERIAL(CTrait)

@@ -1,8 +1,8 @@
-#include "YearEntry.h"
+#include "analyzer/YearEntry.h"
 
 #include <algorithm>
 
-#include "OwnedObjectReader.h"
+#include "analyzer/OwnedObjectReader.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CYearEntry, CObject, 1)

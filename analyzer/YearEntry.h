@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "JournalFindMode.h"
-#include "MonthEntry.h"
+#include "analyzer/JournalFindMode.h"
+#include "analyzer/MonthEntry.h"
 #include "platform/base/Object.h"
 
 class CYearEntry : public CObject {

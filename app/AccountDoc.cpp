@@ -1,4 +1,4 @@
-#include "AccountDoc.h"
+#include "app/AccountDoc.h"
 
 #include <cstring>
 

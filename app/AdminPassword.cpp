@@ -1,9 +1,9 @@
-#include "AdminPassword.h"
+#include "app/AdminPassword.h"
 
 #include <string>
 
-#include "AppPaths.h"
-#include "UserPassword.h"
+#include "app/AppPaths.h"
+#include "app/UserPassword.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 

@@ -1,10 +1,10 @@
-#include "AppOptions.h"
+#include "app/AppOptions.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "RegistryHelpers.h"
+#include "app/RegistryHelpers.h"
 #include "platform/base/MessageBox.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "BrowserSettingsRegistration.h"
+#include "app/BrowserSettingsRegistration.h"
 
 #include <strings.h>
 

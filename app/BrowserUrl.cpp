@@ -1,11 +1,11 @@
-#include "BrowserUrl.h"
+#include "app/BrowserUrl.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "RegistryHelpers.h"
+#include "app/RegistryHelpers.h"
 #include "platform/base/Cp1252.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "CareerDatabase.h"
+#include "app/CareerDatabase.h"
 
-#include "AppPaths.h"
+#include "app/AppPaths.h"
 
 namespace {
 DWORD g_careerDbVersion = 0;

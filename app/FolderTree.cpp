@@ -1,4 +1,4 @@
-#include "FolderTree.h"
+#include "app/FolderTree.h"
 
 #include <dirent.h>
 #include <fcntl.h>

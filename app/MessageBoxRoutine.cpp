@@ -1,4 +1,4 @@
-#include "MessageBoxRoutine.h"
+#include "app/MessageBoxRoutine.h"
 
 #include <cstdio>
 

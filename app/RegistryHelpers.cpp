@@ -1,4 +1,4 @@
-#include "RegistryHelpers.h"
+#include "app/RegistryHelpers.h"
 
 #include <cstring>
 #include <string>

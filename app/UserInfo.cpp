@@ -1,4 +1,4 @@
-#include "UserInfo.h"
+#include "app/UserInfo.h"
 
 #include <sys/stat.h>
 
@@ -7,10 +7,10 @@
 #include <exception>
 #include <string>
 
-#include "AppPaths.h"
-#include "FolderTree.h"
-#include "UserPassword.h"
-#include "UserStats.h"
+#include "app/AppPaths.h"
+#include "app/FolderTree.h"
+#include "app/UserPassword.h"
+#include "app/UserStats.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"

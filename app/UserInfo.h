@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "UserRecord.h"
+#include "app/UserRecord.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 

@@ -1,4 +1,4 @@
-#include "UserPassword.h"
+#include "app/UserPassword.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
-#include "UserRecord.h"
+#include "app/UserRecord.h"
 
-#include "UserPassword.h"
+#include "app/UserPassword.h"
 #include "platform/base/Archive.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "UserStats.h"
+#include "app/UserStats.h"
 
 UserStatsYear g_UserStats[kUserStatsYears] = {
     {-1, 0, {}}, {-1, 0, {}}, {-1, 0, {}}, {-1, 0, {}}, {-1, 0, {}},

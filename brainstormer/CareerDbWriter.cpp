@@ -1,4 +1,4 @@
-#include "CareerDbWriter.h"
+#include "brainstormer/CareerDbWriter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CareerRecord.h"
+#include "brainstormer/CareerRecord.h"
 
 struct CareerSpec {
     std::string title;

@@ -1,6 +1,6 @@
-#include "CareerFilter.h"
+#include "brainstormer/CareerFilter.h"
 
-#include "CareerTable.h"
+#include "brainstormer/CareerTable.h"
 #include "platform/base/Archive.h"
 
 const int g_EducationBox[12] = {6, 5, 1, 7, 0, 3, 9, 8, -1, 4, 2, -1};

@@ -2,7 +2,7 @@
 // CCareerFilter: the filters a career must pass before it is scored: the
 // search text over the chosen texts, education, earnings, job openings,
 // part-time work, unemployment and self-employment.
-#include "SearchText.h"
+#include "brainstormer/SearchText.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 

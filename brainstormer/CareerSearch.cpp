@@ -1,10 +1,10 @@
-#include "CareerSearch.h"
+#include "brainstormer/CareerSearch.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CareerTable.h"
-#include "SearchCriteria.h"
+#include "brainstormer/CareerTable.h"
+#include "brainstormer/SearchCriteria.h"
 
 namespace {
 // Scoring reads a few cache lines of each record and of its merged lists;

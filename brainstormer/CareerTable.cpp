@@ -1,4 +1,4 @@
-#include "CareerTable.h"
+#include "brainstormer/CareerTable.h"
 
 #include <algorithm>
 #include <cstdlib>

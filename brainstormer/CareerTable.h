@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "CareerRecord.h"
+#include "brainstormer/CareerRecord.h"
 #include "platform/base/Types.h"
 
 constexpr WORD CAREER_DB_MAJOR_VERSION = 2;

@@ -1,4 +1,4 @@
-#include "CareerTexts.h"
+#include "brainstormer/CareerTexts.h"
 
 const char* const g_OutlookLevelNames[OUTLOOK_LEVEL_COUNT] = {
     "Very High...", "High...", "Low...", "Very Low...", "--",

@@ -3,7 +3,7 @@
 // level names shared by the career description and the filter, what each
 // level of each outlook field means, and the education labels and
 // explanations.
-#include "CareerRecord.h"
+#include "brainstormer/CareerRecord.h"
 
 // The outlook fields in the order their explanations are stored.
 enum OutlookField : int {

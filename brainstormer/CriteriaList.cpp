@@ -1,4 +1,4 @@
-#include "CriteriaList.h"
+#include "brainstormer/CriteriaList.h"
 
 #include "platform/base/Archive.h"
 

@@ -1,10 +1,10 @@
-#include "RatingSummary.h"
+#include "brainstormer/RatingSummary.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "CareerTable.h"
-#include "CriteriaList.h"
+#include "brainstormer/CareerTable.h"
+#include "brainstormer/CriteriaList.h"
 #include "vocabulary/AttrTables.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // criteria type, rebuilt from the criteria lists before every search. An
 // item's value is its resolved weight: 999 required, -999 eliminating,
 // otherwise the group's weight (0 for neutral items).
-#include "CareerTable.h"
+#include "brainstormer/CareerTable.h"
 #include "vocabulary/RatingList.h"
 
 class CCriteriaList;

@@ -1,9 +1,9 @@
-#include "SearchCriteria.h"
+#include "brainstormer/SearchCriteria.h"
 
 #include <cstddef>
 
 #include "vocabulary/CareerCategory.h"
-#include "CareerTable.h"
+#include "brainstormer/CareerTable.h"
 
 static_assert(offsetof(CareerCategory, traits) == offsetof(CareerCategory, activities) + CAREER_MERGED_LIST * sizeof(int) &&
                   offsetof(CareerCategory, contexts) == offsetof(CareerCategory, traits) + CAREER_MERGED_LIST * sizeof(int),

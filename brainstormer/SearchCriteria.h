@@ -1,9 +1,9 @@
 #pragma once
 // CSearchCriteria: the criteria set a career is scored against: six
 // weighted summaries (one per criteria type) and the career filter.
-#include "CareerFilter.h"
-#include "CriteriaList.h"
-#include "RatingSummary.h"
+#include "brainstormer/CareerFilter.h"
+#include "brainstormer/CriteriaList.h"
+#include "brainstormer/RatingSummary.h"
 
 class CareerTable;
 

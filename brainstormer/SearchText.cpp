@@ -1,4 +1,4 @@
-#include "SearchText.h"
+#include "brainstormer/SearchText.h"
 
 #include <cstdint>
 #include <cstring>

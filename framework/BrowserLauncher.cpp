@@ -1,4 +1,4 @@
-#include "BrowserLauncher.h"
+#include "framework/BrowserLauncher.h"
 
 #include <strings.h>
 

@@ -1,9 +1,9 @@
-#include "BrowserServices.h"
+#include "framework/BrowserServices.h"
 
 #include <memory>
 #include <string>
 
-#include "BrowserLauncher.h"
+#include "framework/BrowserLauncher.h"
 #include "app/AppPaths.h"
 #include "app/BrowserSettingsRegistration.h"
 #include "app/BrowserUrl.h"

@@ -1,4 +1,4 @@
-#include "CurrentAccount.h"
+#include "framework/CurrentAccount.h"
 
 namespace {
 CAccountDoc* g_pCurrentAccount = nullptr;

@@ -1,4 +1,4 @@
-#include "DIB.h"
+#include "framework/DIB.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "DIBPalette.h"
+#include "framework/DIBPalette.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/BitmapHeader.h"
 #include "platform/ui/draw/Dc.h"

@@ -1,9 +1,9 @@
-#include "DIBPalette.h"
+#include "framework/DIBPalette.h"
 
 #include <algorithm>
 #include <new>
 
-#include "DIB.h"
+#include "framework/DIB.h"
 #include "platform/ui/draw/Dc.h"
 
 namespace {

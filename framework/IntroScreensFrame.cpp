@@ -1,4 +1,4 @@
-#include "IntroScreensFrame.h"
+#include "framework/IntroScreensFrame.h"
 
 #include "framework/MainFrame.h"
 #include "platform/ui/frames/View.h"

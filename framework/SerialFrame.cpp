@@ -1,4 +1,4 @@
-#include "SerialFrame.h"
+#include "framework/SerialFrame.h"
 
 #include <cstdint>
 #include <cstdio>

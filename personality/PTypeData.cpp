@@ -1,4 +1,4 @@
-#include "PTypeData.h"
+#include "personality/PTypeData.h"
 
 #include <cstring>
 

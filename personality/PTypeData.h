@@ -16,7 +16,7 @@
 // A file that holds no more than the header is new data; a new file with
 // its body is 1082 bytes. Saves rewrite from the start without shortening
 // the file, and a header-only save leaves the body behind it as it is.
-#include "PTypeTest.h"
+#include "personality/PTypeTest.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 

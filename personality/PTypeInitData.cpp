@@ -1,6 +1,6 @@
-#include "PTypeInitData.h"
+#include "personality/PTypeInitData.h"
 
-#include "PTypeTest.h"
+#include "personality/PTypeTest.h"
 
 CPTypeInitData::CPTypeInitData()
 {

@@ -4,7 +4,7 @@
 // rows: 80 signed 32-bit answer values in question order, nothing else. A
 // value outside -1..4 reads as unanswered; bytes after the 80th value are
 // not read.
-#include "PTypeScoring.h"
+#include "personality/PTypeScoring.h"
 
 class CArchive;
 

@@ -1,4 +1,4 @@
-#include "PTypeScoring.h"
+#include "personality/PTypeScoring.h"
 
 #include <cstdlib>
 #include <cstring>

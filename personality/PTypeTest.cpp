@@ -1,4 +1,4 @@
-#include "PTypeTest.h"
+#include "personality/PTypeTest.h"
 
 #include "platform/base/Archive.h"
 

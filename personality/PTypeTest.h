@@ -7,7 +7,7 @@
 //   answers          80 signed 32-bit values, -1 unanswered or 0..4
 //   scores           8 unsigned 16-bit values, E I S N T F J P
 // so a free slot's image is at least 342 bytes.
-#include "PTypeScoring.h"
+#include "personality/PTypeScoring.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "platform/base/Time.h"

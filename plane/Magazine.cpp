@@ -1,6 +1,6 @@
-#include "Magazine.h"
+#include "plane/Magazine.h"
 
-#include "PlaneExercise.h"
+#include "plane/PlaneExercise.h"
 
 IMPLEMENT_DYNAMIC(CMagazine, CObject)
 

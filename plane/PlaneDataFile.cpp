@@ -1,6 +1,6 @@
-#include "PlaneDataFile.h"
+#include "plane/PlaneDataFile.h"
 
-#include "PlaneExercise.h"
+#include "plane/PlaneExercise.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"

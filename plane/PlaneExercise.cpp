@@ -1,10 +1,10 @@
-#include "PlaneExercise.h"
+#include "plane/PlaneExercise.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Magazine.h"
-#include "PlaneFrameSite.h"
+#include "plane/Magazine.h"
+#include "plane/PlaneFrameSite.h"
 #include "app/AccountDoc.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"

@@ -1,4 +1,4 @@
-#include "CareerTableReader.h"
+#include "tools/CareerTableReader.h"
 
 #include <array>
 #include <charconv>

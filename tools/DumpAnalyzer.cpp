@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ComponentDumpers.h"
-#include "DumpText.h"
+#include "tools/ComponentDumpers.h"
+#include "tools/DumpText.h"
 #include "analyzer/Journal.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"

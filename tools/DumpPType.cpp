@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "ComponentDumpers.h"
+#include "tools/ComponentDumpers.h"
 #include "personality/PTypeData.h"
 #include "personality/PTypeInitData.h"
 #include "personality/PTypeScoring.h"

@@ -1,4 +1,4 @@
-#include "ComponentDumpers.h"
+#include "tools/ComponentDumpers.h"
 
 #include <cstdio>
 #include <string>

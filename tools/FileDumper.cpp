@@ -1,4 +1,4 @@
-#include "FileDumper.h"
+#include "tools/FileDumper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "ComponentDumpers.h"
-#include "DumpText.h"
+#include "tools/ComponentDumpers.h"
+#include "tools/DumpText.h"
 #include "app/AccountDoc.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"

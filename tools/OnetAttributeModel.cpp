@@ -1,4 +1,4 @@
-#include "OnetAttributeModel.h"
+#include "tools/OnetAttributeModel.h"
 
 #include <algorithm>
 #include <cmath>

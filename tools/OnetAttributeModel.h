@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "OnetTables.h"
+#include "tools/OnetTables.h"
 #include "brainstormer/CareerRecord.h"
 
 struct OnetAttributes {

@@ -1,11 +1,11 @@
-#include "OnetConverter.h"
+#include "tools/OnetConverter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
-#include "CareerTableReader.h"
+#include "tools/CareerTableReader.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/CareerCategory.h"
 #include "platform/base/Cp1252.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "OnetAttributeModel.h"
-#include "OnetTables.h"
+#include "tools/OnetAttributeModel.h"
+#include "tools/OnetTables.h"
 #include "brainstormer/CareerDbWriter.h"
 
 struct OnetCareer {

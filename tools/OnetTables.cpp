@@ -1,4 +1,4 @@
-#include "OnetTables.h"
+#include "tools/OnetTables.h"
 
 #include <charconv>
 #include <fstream>

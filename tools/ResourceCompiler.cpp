@@ -1,4 +1,4 @@
-#include "ResourceCompiler.h"
+#include "tools/ResourceCompiler.h"
 
 #include <cctype>
 #include <charconv>

@@ -8,9 +8,9 @@
 #include <string>
 #include <system_error>
 
-#include "OnetConverter.h"
-#include "ToolOutput.h"
-#include "OnetTables.h"
+#include "tools/OnetConverter.h"
+#include "tools/ToolOutput.h"
+#include "tools/OnetTables.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/CareerCategory.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "FileDumper.h"
+#include "tools/FileDumper.h"
 
 namespace {
 constexpr const char* kUsage = "usage: vxdump [--type KIND] [--career INDEX|TITLE] FILE\n";

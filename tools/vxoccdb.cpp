@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "CareerTableReader.h"
-#include "ToolOutput.h"
+#include "tools/CareerTableReader.h"
+#include "tools/ToolOutput.h"
 #include "brainstormer/CareerDbWriter.h"
 
 namespace {

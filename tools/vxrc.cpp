@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ResourceCompiler.h"
+#include "tools/ResourceCompiler.h"
 
 namespace {
 

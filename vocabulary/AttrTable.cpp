@@ -1,11 +1,11 @@
-#include "AttrTable.h"
+#include "vocabulary/AttrTable.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "RatingList.h"
+#include "vocabulary/RatingList.h"
 #include "platform/base/ListBoxTarget.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "AttrTables.h"
+#include "vocabulary/AttrTables.h"
 
 // Descriptions are written for the students who read them in the pop-ups:
 // one plain sentence for the four attribute lists, a short formatted

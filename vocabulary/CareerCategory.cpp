@@ -1,4 +1,4 @@
-#include "CareerCategory.h"
+#include "vocabulary/CareerCategory.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // and work contexts, and a 17th row for careers in no category. The id
 // lists are laid out like one career's merged attribute lists (40 ints
 // each, ended by ATTR_END), so one scorer serves careers and categories.
-#include "AttrTables.h"   // ATTR_END only
+#include "vocabulary/AttrTables.h"   // ATTR_END only
 
 constexpr int CAREER_CATEGORY_IDS = 40;    // ints per id list, end mark included
 constexpr int CAREER_CATEGORY_COUNT = 16;  // the named categories

@@ -1,4 +1,4 @@
-#include "RatingList.h"
+#include "vocabulary/RatingList.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "JournalFrame.h"
+#include "analyzer/screens/JournalFrame.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "AboutDlg.h"
+#include "app/screens/AboutDlg.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "AdminDlg.h"
+#include "app/screens/AdminDlg.h"
 
-#include "UserStatsDlg.h"
-#include "WelcomeAdminDlg.h"
+#include "app/screens/UserStatsDlg.h"
+#include "app/screens/WelcomeAdminDlg.h"
 #include "app/AppOptions.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/draw/SysColors.h"

@@ -1,4 +1,4 @@
-#include "AdminPasswordCommand.h"
+#include "app/screens/AdminPasswordCommand.h"
 
 #include <termios.h>
 #include <unistd.h>

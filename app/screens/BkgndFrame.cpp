@@ -1,10 +1,10 @@
-#include "BkgndFrame.h"
+#include "app/screens/BkgndFrame.h"
 
 #include <memory>
 
-#include "BkgndView.h"
-#include "UserLoginDlg.h"
-#include "VocatrixApp.h"
+#include "app/screens/BkgndView.h"
+#include "app/screens/UserLoginDlg.h"
+#include "app/screens/VocatrixApp.h"
 #include "app/AccountDoc.h"
 #include "app/UserInfo.h"
 #include "framework/CurrentAccount.h"

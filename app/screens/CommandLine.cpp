@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/screens/CommandLine.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "FindUserDlg.h"
+#include "app/screens/FindUserDlg.h"
 
 #include "app/UserInfo.h"
 #include "platform/base/MessageBox.h"

@@ -1,4 +1,4 @@
-#include "MultiDocTemplateEx.h"
+#include "app/screens/MultiDocTemplateEx.h"
 
 #include "app/AccountDoc.h"
 

@@ -1,4 +1,4 @@
-#include "ProductSupportDlg.h"
+#include "app/screens/ProductSupportDlg.h"
 
 #include "platform/ui/controls/Static.h"
 

@@ -1,9 +1,9 @@
-#include "TestLauncher.h"
+#include "app/screens/TestLauncher.h"
 
 #include <array>
 
 #include "generated/ComponentsResources.h"
-#include "MultiDocTemplateEx.h"
+#include "app/screens/MultiDocTemplateEx.h"
 #include "app/AccountDoc.h"
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"

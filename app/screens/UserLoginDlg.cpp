@@ -1,9 +1,9 @@
-#include "UserLoginDlg.h"
+#include "app/screens/UserLoginDlg.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "FindUserDlg.h"
+#include "app/screens/FindUserDlg.h"
 #include "app/AdminPassword.h"
 #include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"

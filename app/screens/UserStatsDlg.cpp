@@ -1,4 +1,4 @@
-#include "UserStatsDlg.h"
+#include "app/screens/UserStatsDlg.h"
 
 #include <cstdio>
 

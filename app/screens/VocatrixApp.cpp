@@ -1,18 +1,18 @@
-#include "VocatrixApp.h"
+#include "app/screens/VocatrixApp.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "AboutDlg.h"
-#include "AdminDlg.h"
-#include "BkgndFrame.h"
-#include "BkgndView.h"
-#include "MultiDocTemplateEx.h"
-#include "ProductSupportDlg.h"
+#include "app/screens/AboutDlg.h"
+#include "app/screens/AdminDlg.h"
+#include "app/screens/BkgndFrame.h"
+#include "app/screens/BkgndView.h"
+#include "app/screens/MultiDocTemplateEx.h"
+#include "app/screens/ProductSupportDlg.h"
 #include "generated/ShellResources.h"
-#include "TestLauncher.h"
-#include "UserLoginDlg.h"
-#include "WelcomeMsgDlg.h"
+#include "app/screens/TestLauncher.h"
+#include "app/screens/UserLoginDlg.h"
+#include "app/screens/WelcomeMsgDlg.h"
 #include "app/AccountDoc.h"
 #include "app/CareerDatabase.h"
 #include "app/UserInfo.h"

@@ -1,6 +1,6 @@
-#include "WelcomeAdminDlg.h"
+#include "app/screens/WelcomeAdminDlg.h"
 
-#include "WelcomeMsgDlg.h"
+#include "app/screens/WelcomeMsgDlg.h"
 #include "app/AppOptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"

@@ -1,4 +1,4 @@
-#include "WelcomeMsgDlg.h"
+#include "app/screens/WelcomeMsgDlg.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,4 +1,4 @@
-#include "AttributesFrame.h"
+#include "attributes/screens/AttributesFrame.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "SearchFrame.h"
+#include "brainstormer/screens/SearchFrame.h"
 
 #include <iterator>
 

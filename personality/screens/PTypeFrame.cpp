@@ -1,4 +1,4 @@
-#include "PTypeFrame.h"
+#include "personality/screens/PTypeFrame.h"
 
 #include <iterator>
 

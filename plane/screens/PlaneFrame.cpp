@@ -1,4 +1,4 @@
-#include "PlaneFrame.h"
+#include "plane/screens/PlaneFrame.h"
 
 #include <iterator>
 

@@ -1,11 +1,11 @@
-#include "Archive.h"
+#include "platform/base/Archive.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "ByteOrder.h"
-#include "Cp1252.h"
-#include "File.h"
+#include "platform/base/ByteOrder.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/File.h"
 
 namespace {
 constexpr WORD kNullTag = 0;

@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Exception.h"
-#include "Object.h"
-#include "String.h"
-#include "Types.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
 
 class CFile;
 

@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "platform/base/Cp1252.h"
 
 namespace {
 // Unicode characters of the bytes 0x80-0x9F.

@@ -1,11 +1,11 @@
-#include "Document.h"
+#include "platform/base/Document.h"
 
 #include <algorithm>
 
-#include "Archive.h"
-#include "File.h"
-#include "MessageBox.h"
-#include "WaitCursor.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/WaitCursor.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CObject)
 

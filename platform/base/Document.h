@@ -5,9 +5,9 @@
 // windowing layer and attach through IDocumentView.
 #include <vector>
 
-#include "Exception.h"
-#include "Object.h"
-#include "String.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
 
 class CArchive;
 class CDocument;

@@ -1,4 +1,4 @@
-#include "Exception.h"
+#include "platform/base/Exception.h"
 
 #include <cerrno>
 

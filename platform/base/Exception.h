@@ -1,7 +1,7 @@
 #pragma once
 // The program's own exceptions for file and archive failures. They are
 // thrown by value and caught by reference.
-#include "String.h"
+#include "platform/base/String.h"
 
 class CException {
 public:

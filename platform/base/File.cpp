@@ -1,4 +1,4 @@
-#include "File.h"
+#include "platform/base/File.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

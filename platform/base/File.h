@@ -20,9 +20,9 @@
 #include <functional>
 #include <vector>
 
-#include "Exception.h"
-#include "String.h"
-#include "Types.h"
+#include "platform/base/Exception.h"
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
 
 struct CFileStatus {
     std::time_t m_mtime = 0;

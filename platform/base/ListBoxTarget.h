@@ -2,7 +2,7 @@
 // What model code needs of a list box: the attribute tables fill lists
 // without knowing the control behind them (the screens' list boxes
 // implement this; tests use a plain vector).
-#include "String.h"
+#include "platform/base/String.h"
 
 class IListBoxTarget {
 public:

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "platform/base/MessageBox.h"
 
 #include <cstdio>
 

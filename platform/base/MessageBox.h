@@ -6,8 +6,8 @@
 // answered with its default button.
 #include <functional>
 
-#include "String.h"
-#include "Types.h"
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;

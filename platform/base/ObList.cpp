@@ -1,8 +1,8 @@
-#include "ObList.h"
+#include "platform/base/ObList.h"
 
 #include <algorithm>
 
-#include "Archive.h"
+#include "platform/base/Archive.h"
 
 void CObList::DeleteAll()
 {

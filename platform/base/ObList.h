@@ -3,7 +3,7 @@
 // not own its objects unless the owner says so (DeleteAll).
 #include <vector>
 
-#include "Object.h"
+#include "platform/base/Object.h"
 
 class CObList : public CObject {
 public:

@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "platform/base/Object.h"
 
 #include <cstring>
 #include <map>

@@ -3,7 +3,7 @@
 // class tag, or created by name (frames and views at run time), has a
 // CRuntimeClass that knows its name, schema number, base class and how to
 // create an instance.
-#include "Types.h"
+#include "platform/base/Types.h"
 
 class CArchive;
 class CObject;

@@ -1,7 +1,7 @@
 #pragma once
 // POINT is the plain position the window-system interfaces pass around;
 // CPoint adds the arithmetic the program uses. Both are 32-bit x, y.
-#include "Size.h"
+#include "platform/base/Size.h"
 
 struct POINT {
     int x;

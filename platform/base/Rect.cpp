@@ -1,4 +1,4 @@
-#include "Rect.h"
+#include "platform/base/Rect.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,9 +3,9 @@
 // (and the 16 bytes of left, top, right, bottom stored in the options);
 // CRect adds the operations the program uses. Right and bottom are
 // exclusive, as GDI has them: (0, 0, 10, 10) holds x = 0..9.
-#include "Point.h"
-#include "Size.h"
-#include "Types.h"
+#include "platform/base/Point.h"
+#include "platform/base/Size.h"
+#include "platform/base/Types.h"
 
 struct RECT {
     int left;

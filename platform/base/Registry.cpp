@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "platform/base/Registry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -65,7 +65,7 @@
 // only.
 #include <cstdint>
 
-#include "Types.h"
+#include "platform/base/Types.h"
 
 struct HKEY__;
 using HKEY = HKEY__*;

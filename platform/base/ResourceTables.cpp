@@ -1,4 +1,4 @@
-#include "ResourceTables.h"
+#include "platform/base/ResourceTables.h"
 
 #include <algorithm>
 

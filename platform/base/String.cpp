@@ -1,4 +1,4 @@
-#include "String.h"
+#include "platform/base/String.h"
 
 #include <algorithm>
 #include <cstdio>

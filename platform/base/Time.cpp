@@ -1,10 +1,10 @@
-#include "Time.h"
+#include "platform/base/Time.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "Clock.h"
+#include "platform/base/Clock.h"
 
 namespace {
 // The names of the C runtime's default locale. The desktop's locale must

@@ -9,7 +9,7 @@
 #include <compare>
 #include <ctime>
 
-#include "String.h"
+#include "platform/base/String.h"
 
 class CTimeSpan {
 public:

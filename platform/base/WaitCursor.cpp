@@ -1,4 +1,4 @@
-#include "WaitCursor.h"
+#include "platform/base/WaitCursor.h"
 
 namespace {
 std::function<void(int)>& Hook()

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JournalTestSupport.h"
+#include "tests/analyzer/JournalTestSupport.h"
 #include "analyzer/AnalysisLine.h"
 #include "analyzer/AttrRatingArray.h"
 #include "app/AccountDoc.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "JournalTestSupport.h"
+#include "tests/analyzer/JournalTestSupport.h"
 #include "tests/support/ByteWriter.h"
 
 using namespace journal_test;

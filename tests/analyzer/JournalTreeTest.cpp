@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "JournalTestSupport.h"
+#include "tests/analyzer/JournalTestSupport.h"
 #include "analyzer/AttrListSelector.h"
 
 using namespace journal_test;

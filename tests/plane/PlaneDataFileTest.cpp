@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "PlaneTestSupport.h"
+#include "tests/plane/PlaneTestSupport.h"
 #include "platform/base/File.h"
 #include "tests/support/MessageLog.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlaneTestSupport.h"
+#include "tests/plane/PlaneTestSupport.h"
 #include "platform/base/File.h"
 
 IMPLEMENT_DYNAMIC(CSearchView, CObject)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
