@@ -23,7 +23,7 @@ void ExactDigits(float magnitude, std::string& digits, int& exponent)
     std::vector<int> little;   // decimal digits, least significant first
     for (; mantissa > 0; mantissa /= 10)
         little.push_back(static_cast<int>(mantissa % 10));
-    int power = 0;             // value = digits x 10^power
+    int power = 0;   // value = digits x 10^power
     const int factor = shift >= 0 ? 2 : 5;
     for (int i = 0; i < (shift >= 0 ? shift : -shift); ++i) {
         int carry = 0;
@@ -113,7 +113,7 @@ std::string ValueText(float value)
     return text + "e" + (exponent < 0 ? "-" : "+") + power;
 }
 
-}  // namespace
+}   // namespace
 
 float RatingToScore(float average) { return average - 3.0f; }
 

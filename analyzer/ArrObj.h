@@ -13,9 +13,9 @@ public:
 
     // Writes and reads nothing.
     void Serialize(CArchive& ar) override;
-    virtual const char* GetName() const;        // null
-    virtual int GetIndex() const;               // 12
-    virtual void Accumulate(int rating);        // nothing
+    virtual const char* GetName() const;   // null
+    virtual int GetIndex() const;          // 12
+    virtual void Accumulate(int rating);   // nothing
 
     // Loading: set when a parent takes the object into its array. An
     // object that a file names twice (a back-reference of the archive)

@@ -18,8 +18,8 @@ public:
     // across the attribute tables).
     BOOL IsEqual(const CAttribute* attribute) const;
 
-    int m_nSum;                        // of the ratings 1-5
-    int m_nCount = 1;                  // entries that named the attribute
-    float m_fAverage = 0.0f;           // m_nSum / m_nCount after ComputeAverages
+    int m_nSum;                // of the ratings 1-5
+    int m_nCount = 1;          // entries that named the attribute
+    float m_fAverage = 0.0f;   // m_nSum / m_nCount after ComputeAverages
     const CAttribute* m_pAttribute;
 };

@@ -4,8 +4,8 @@
 
 #include "analyzer/AnalysisLine.h"
 #include "analyzer/Attribute.h"
-#include "vocabulary/RatingList.h"
 #include "platform/base/ListBoxTarget.h"
+#include "vocabulary/RatingList.h"
 
 CAttrRatingArray g_ActivityRatings;
 CAttrRatingArray g_TraitRatings;
@@ -80,7 +80,7 @@ int BandOfScore(float x)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 void SetFromAnalysis(CRatingList& list, const CAttrRatingArray& array)
 {

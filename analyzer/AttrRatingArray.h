@@ -45,7 +45,8 @@ public:
     // to listForClass(ClassifyAnalysisValue(average, not centred)) (1
     // liked, 0 neutral, -1 disliked). FALSE, adding nothing, when the
     // array is empty.
-    BOOL FillAnalysisLists(IListBoxTarget* list, const std::function<IListBoxTarget&(int analysisClass)>& listForClass) const;
+    BOOL FillAnalysisLists(IListBoxTarget* list,
+                           const std::function<IListBoxTarget&(int analysisClass)>& listForClass) const;
 
 private:
     std::vector<std::unique_ptr<CAttrRating>> m_elements;

@@ -15,17 +15,11 @@ void CAttribute::Serialize(CArchive& ar)
         m_nId = ar.ReadWord();
 }
 
-const char* CAttribute::GetName() const
-{
-    return m_table.GetTable() ? m_table.NameFromId(m_nId) : nullptr;
-}
+const char* CAttribute::GetName() const { return m_table.GetTable() ? m_table.NameFromId(m_nId) : nullptr; }
 
 void CAttribute::SelectInList(IAttrListSelector&) const {}
 
-void CAttribute::SetName(const char* name)
-{
-    m_nId = m_table.GetTable() && name ? m_table.IdFromName(name) : ATTR_END;
-}
+void CAttribute::SetName(const char* name) { m_nId = m_table.GetTable() && name ? m_table.IdFromName(name) : ATTR_END; }
 
 CAttribute* CreateAttribute(int kind)
 {

@@ -16,7 +16,7 @@ namespace {
     RUNTIME_CLASS(CTrait),
     RUNTIME_CLASS(CContext),
 };
-}
+}   // namespace
 
 CEntryInfo::~CEntryInfo() = default;
 

@@ -87,7 +87,8 @@ void CJournal::PruneEmptyPages()
             CMonthEntry* month = year->GetMonthAt(m);
             for (int d = 0; d < month->GetDayCount();) {
                 CDayEntry* day = month->GetDayAt(d);
-                const bool today = year->GetYear() == todayYear && month->GetMonth() == todayMonth && day->GetDay() == todayDay;
+                const bool today =
+                    year->GetYear() == todayYear && month->GetMonth() == todayMonth && day->GetDay() == todayDay;
                 if (day->IsEmpty() && !today)
                     month->RemoveDay(day);
                 else

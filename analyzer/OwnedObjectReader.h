@@ -18,7 +18,8 @@ std::unique_ptr<T> ReadOwnedObject(CArchive& ar, const CRuntimeClass* cls, const
 {
     CObject* obj = ar.ReadObject(cls);
     if (!obj)
-        throw CArchiveException(CArchiveException::genericException, CString("no object where ") + what + " was expected");
+        throw CArchiveException(CArchiveException::genericException,
+                                CString("no object where ") + what + " was expected");
     T* typed = static_cast<T*>(obj);
     if (typed->IsOwned())
         throw CArchiveException(CArchiveException::badIndex, CString(what) + " stored in two places");
@@ -27,7 +28,4 @@ std::unique_ptr<T> ReadOwnedObject(CArchive& ar, const CRuntimeClass* cls, const
 }
 
 // A count of objects that each need at least their two-byte tag.
-inline void EnsureObjectsAvailable(CArchive& ar, std::uint64_t count)
-{
-    ar.EnsureAvailable(count * 2);
-}
+inline void EnsureObjectsAvailable(CArchive& ar, std::uint64_t count) { ar.EnsureAvailable(count * 2); }

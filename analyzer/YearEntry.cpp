@@ -25,7 +25,8 @@ CMonthEntry* CYearEntry::AddMonth(int month)
 
 void CYearEntry::RemoveMonth(CMonthEntry* month)
 {
-    auto it = std::find_if(m_months.begin(), m_months.end(), [month](const auto& entry) { return entry.get() == month; });
+    auto it =
+        std::find_if(m_months.begin(), m_months.end(), [month](const auto& entry) { return entry.get() == month; });
     if (it != m_months.end())
         m_months.erase(it);
 }

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "vocabulary/CareerCategory.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/WaitCursor.h"
+#include "vocabulary/CareerCategory.h"
 
 IMPLEMENT_SERIAL(CAccountDoc, CDocument, 0)
 
@@ -15,11 +15,12 @@ void CAccountDoc::ResetContents()
 {
     m_strUserName = "NoName";
     m_wAnalyzerEntries = 0;
-    for (CRatingList* list : {static_cast<CRatingList*>(&m_AnalyzerActivities), static_cast<CRatingList*>(&m_AnalyzerTraits),
-                              static_cast<CRatingList*>(&m_AnalyzerContexts), static_cast<CRatingList*>(&m_AttrActivities),
-                              static_cast<CRatingList*>(&m_AttrTraits), static_cast<CRatingList*>(&m_AttrContexts),
-                              static_cast<CRatingList*>(&m_Interests), static_cast<CRatingList*>(&m_OccCode),
-                              static_cast<CRatingList*>(&m_PTypeCriteria)}) {
+    for (CRatingList* list :
+         {static_cast<CRatingList*>(&m_AnalyzerActivities), static_cast<CRatingList*>(&m_AnalyzerTraits),
+          static_cast<CRatingList*>(&m_AnalyzerContexts), static_cast<CRatingList*>(&m_AttrActivities),
+          static_cast<CRatingList*>(&m_AttrTraits), static_cast<CRatingList*>(&m_AttrContexts),
+          static_cast<CRatingList*>(&m_Interests), static_cast<CRatingList*>(&m_OccCode),
+          static_cast<CRatingList*>(&m_PTypeCriteria)}) {
         list->RemoveAll();
         list->SetDefaultWeights();
     }

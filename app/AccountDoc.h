@@ -2,9 +2,9 @@
 // CAccountDoc: one logged-in user's results, stored as user.act in the
 // user's folder. Every exercise copies its results in and saves at once;
 // the main screen, the printout and the Career Brainstormer read them.
-#include "vocabulary/RatingList.h"
 #include "platform/base/Document.h"
 #include "platform/base/String.h"
+#include "vocabulary/RatingList.h"
 
 // Which exercise a completeness test or main-screen button is about.
 enum TestKind {

@@ -26,7 +26,7 @@ CString ReadStoredVerifier()
     return CString(text.c_str());
 }
 
-}  // namespace
+}   // namespace
 
 CString GetAdminPasswordPath() { return CString(GetSystemPath(kAdminPasswordFileName)); }
 

@@ -29,8 +29,8 @@ BOOL ReadText(HKEY key, const char* name, CString* text)
 {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS
-        || size > static_cast<DWORD>(CAppOptions::kWelcomeBufferSize))
+    if (RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        size > static_cast<DWORD>(CAppOptions::kWelcomeBufferSize))
         return FALSE;
     std::vector<BYTE> buffer(size + 1, 0);
     if (RegQueryValueEx(key, name, nullptr, &type, buffer.data(), &size) != ERROR_SUCCESS)
@@ -58,25 +58,21 @@ void PutLong(BYTE* out, LONG value)
 
 LONG GetLong(const BYTE* in)
 {
-    return static_cast<LONG>(static_cast<DWORD>(in[0]) | (static_cast<DWORD>(in[1]) << 8)
-                             | (static_cast<DWORD>(in[2]) << 16) | (static_cast<DWORD>(in[3]) << 24));
+    return static_cast<LONG>(static_cast<DWORD>(in[0]) | (static_cast<DWORD>(in[1]) << 8) |
+                             (static_cast<DWORD>(in[2]) << 16) | (static_cast<DWORD>(in[3]) << 24));
 }
 
 BOOL WriteText(HKEY key, const char* name, const CString& text)
 {
     return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
-                         static_cast<DWORD>(text.GetLength() + 1))
-           == ERROR_SUCCESS;
+                         static_cast<DWORD>(text.GetLength() + 1)) == ERROR_SUCCESS;
 }
 
-}  // namespace
+}   // namespace
 
 CAppOptions::CAppOptions() : m_strWelcomeHdr(DefaultWelcomeHeading()), m_strWelcomeMsg(DefaultWelcomeText()) {}
 
-const char* CAppOptions::DefaultWelcomeHeading()
-{
-    return "Welcome to the Northfield College Career Services Office!";
-}
+const char* CAppOptions::DefaultWelcomeHeading() { return "Welcome to the Northfield College Career Services Office!"; }
 
 const char* CAppOptions::DefaultWelcomeText()
 {
@@ -167,10 +163,10 @@ BOOL CAppOptions::SaveOptions()
     PutLong(rect + 4, m_rcFrame.top);
     PutLong(rect + 8, m_rcFrame.right);
     PutLong(rect + 12, m_rcFrame.bottom);
-    const BOOL ok = WriteDword(key, "Maximized", m_bMaximized ? 1 : 0)
-                    && RegSetValueEx(key, "FrameRect", 0, REG_BINARY, rect, 16) == ERROR_SUCCESS
-                    && WriteDword(key, "DisplayMsg", m_bDisplayMsg ? 1 : 0) && WriteText(key, "WelcomeHdr", m_strWelcomeHdr)
-                    && WriteText(key, "WelcomeMsg", m_strWelcomeMsg);
+    const BOOL ok = WriteDword(key, "Maximized", m_bMaximized ? 1 : 0) &&
+                    RegSetValueEx(key, "FrameRect", 0, REG_BINARY, rect, 16) == ERROR_SUCCESS &&
+                    WriteDword(key, "DisplayMsg", m_bDisplayMsg ? 1 : 0) &&
+                    WriteText(key, "WelcomeHdr", m_strWelcomeHdr) && WriteText(key, "WelcomeMsg", m_strWelcomeMsg);
     RegCloseKey(key);
     return ok;
 }
@@ -179,7 +175,8 @@ BOOL ReadInstallation(CString* oohBaseUrl)
 {
     char buffer[kOohBufferSize] = {};
     if (!ReadRegString("Installation", "Url_OOH", buffer, kOohBufferSize)) {
-        AfxMessageBox("Unable to read a required registry entry.\nVocatrix was not installed properly -- please reinstall.");
+        AfxMessageBox(
+            "Unable to read a required registry entry.\nVocatrix was not installed properly -- please reinstall.");
         return FALSE;
     }
     *oohBaseUrl = buffer;

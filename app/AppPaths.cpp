@@ -30,7 +30,7 @@ const char* Build(const char* middle, const char* name, bool separator)
         buffer += '/';
     return buffer.c_str();
 }
-}
+}   // namespace
 
 void SetProgramFolder(const char* folder)
 {
@@ -48,8 +48,8 @@ void InitProgramFolder()
     // link to the program elsewhere still finds the installation.
     std::string file(4096, '\0');
     ssize_t length;
-    while ((length = ::readlink("/proc/self/exe", file.data(), file.size())) >= 0
-           && static_cast<std::size_t>(length) == file.size())
+    while ((length = ::readlink("/proc/self/exe", file.data(), file.size())) >= 0 &&
+           static_cast<std::size_t>(length) == file.size())
         file.resize(file.size() * 2);
     file.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     if (!file.empty() && file.front() == '/') {

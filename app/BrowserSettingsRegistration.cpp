@@ -65,8 +65,8 @@ bool OpenSubkey(HKEY parent, const char* name, bool create, HKEY* key)
     if (!create)
         return false;
     DWORD disposition = 0;
-    if (RegCreateKeyEx(parent, name, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ_WRITE, nullptr, key,
-                       &disposition) == ERROR_SUCCESS)
+    if (RegCreateKeyEx(parent, name, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ_WRITE, nullptr, key, &disposition) ==
+        ERROR_SUCCESS)
         return true;
     *key = nullptr;
     return false;
@@ -85,7 +85,7 @@ bool ReadVersion(const char* text, int* major)
     int minor = 0;
     return std::sscanf(text, "%d.%d", major, &minor) == 2;
 }
-}
+}   // namespace
 
 CBrowserSettingsRegistration::CBrowserSettingsRegistration(std::function<BOOL()> isNavigatorRunning)
     : m_isNavigatorRunning(std::move(isNavigatorRunning))
@@ -125,8 +125,7 @@ int CBrowserSettingsRegistration::GetNavigatorMajorVersion(const char* keyPath)
     char text[kVersionSize + 1] = {};
     DWORD type = REG_NONE;
     DWORD size = kVersionSize;
-    if (RegQueryValueEx(key, "CurrentVersion", nullptr, &type, reinterpret_cast<BYTE*>(text), &size) ==
-            ERROR_SUCCESS &&
+    if (RegQueryValueEx(key, "CurrentVersion", nullptr, &type, reinterpret_cast<BYTE*>(text), &size) == ERROR_SUCCESS &&
         type == REG_SZ && ReadVersion(text, &major)) {
         RegCloseKey(key);
         return major;
@@ -251,8 +250,8 @@ BOOL CBrowserSettingsRegistration::RegisterNetscapeViewers(HKEY navigatorKey, co
     return TRUE;
 }
 
-BOOL CBrowserSettingsRegistration::RegisterNetscapeSuffixes(HKEY navigatorKey, const char* mimeType,
-                                                            const char* suffix, BOOL remove)
+BOOL CBrowserSettingsRegistration::RegisterNetscapeSuffixes(HKEY navigatorKey, const char* mimeType, const char* suffix,
+                                                            BOOL remove)
 {
     HKEY key = nullptr;
     if (!OpenSubkey(navigatorKey, kSuffixesKey, false, &key)) {

@@ -18,10 +18,7 @@ void AppendEscaped(std::string& out, unsigned char byte)
     out += kHex[byte & 0x0F];
 }
 
-bool IsUnreserved(unsigned char c)
-{
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool IsUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -34,7 +31,7 @@ bool KeepsInAddress(unsigned char c)
         return true;
     return std::strchr(":/?#[]@!$&'()*+,;=", c) != nullptr && c != '\0';
 }
-}
+}   // namespace
 
 BOOL IsOpenableUrl(const char* url)
 {
@@ -75,14 +72,12 @@ CString MakeLocalPageUrl(const char* folder, const char* fileName)
 
 CString MakeHandbookUrl(const char* baseUrl, const char* careerPath)
 {
-    const std::string joined =
-        Cp1252ToUtf8(std::string(baseUrl ? baseUrl : "") + (careerPath ? careerPath : ""));
+    const std::string joined = Cp1252ToUtf8(std::string(baseUrl ? baseUrl : "") + (careerPath ? careerPath : ""));
     std::string url;
     for (std::size_t i = 0; i < joined.size(); ++i) {
         const auto c = static_cast<unsigned char>(joined[i]);
         // An escape already in the text stays; a lone '%' is encoded.
-        const bool escape =
-            c == '%' && i + 2 < joined.size() && IsHexDigit(joined[i + 1]) && IsHexDigit(joined[i + 2]);
+        const bool escape = c == '%' && i + 2 < joined.size() && IsHexDigit(joined[i + 1]) && IsHexDigit(joined[i + 2]);
         if (escape || KeepsInAddress(c))
             url += joined[i];
         else

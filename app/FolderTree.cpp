@@ -67,7 +67,7 @@ bool RemoveFolder(const std::string& path)
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 BOOL DeleteFolderTree(const char* folderPath)
 {

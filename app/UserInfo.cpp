@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kArchiveBuffer = 4096;
 
-}  // namespace
+}   // namespace
 
 CUserInfo::CUserInfo() : m_strPath(GetDataPath("userinfo.dat")) {}
 
@@ -212,7 +212,8 @@ BOOL CUserInfo::ModifyUser(const CString& oldName, const CString& newName, const
     CUserRecord* record = FindUser(oldName);
     const CUserRecord* holder = FindUser(newName);
     if (record && newName != oldName && holder && holder != record) {
-        message = "The user name '" + newName + "' is already being used by another user.\r\nPlease choose another name.";
+        message =
+            "The user name '" + newName + "' is already being used by another user.\r\nPlease choose another name.";
         return FALSE;
     }
     CString verifier;
@@ -231,7 +232,8 @@ BOOL CUserInfo::ModifyUser(const CString& oldName, const CString& newName, const
 
 BOOL CUserInfo::DeleteUser(const CString& name)
 {
-    const auto found = std::find_if(m_records.begin(), m_records.end(), [&name](const auto& r) { return r->m_strName == name; });
+    const auto found =
+        std::find_if(m_records.begin(), m_records.end(), [&name](const auto& r) { return r->m_strName == name; });
     if (found == m_records.end())
         return FALSE;
     // The folder's fate does not stop the deletion: a folder that stays

@@ -14,7 +14,7 @@ bool SodiumReady()
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
-}  // namespace
+}   // namespace
 
 bool IsPlainPassword(const CString& stored) { return stored.GetLength() <= kMaxPlainPassword; }
 
@@ -23,8 +23,8 @@ bool MakePasswordVerifier(const CString& password, CString& verifier)
     if (!SodiumReady())
         return false;
     char text[crypto_pwhash_STRBYTES];
-    if (::crypto_pwhash_str(text, password.GetString(), static_cast<unsigned long long>(password.GetLength()), kOpsLimit,
-                            kMemLimit) != 0)
+    if (::crypto_pwhash_str(text, password.GetString(), static_cast<unsigned long long>(password.GetLength()),
+                            kOpsLimit, kMemLimit) != 0)
         return false;
     verifier = text;
     ::sodium_memzero(text, sizeof text);
@@ -37,7 +37,8 @@ bool PasswordMatches(const CString& stored, const CString& password)
         return false;
     if (IsPlainPassword(stored)) {
         return stored.GetLength() == password.GetLength() &&
-               ::sodium_memcmp(stored.GetString(), password.GetString(), static_cast<std::size_t>(stored.GetLength())) == 0;
+               ::sodium_memcmp(stored.GetString(), password.GetString(),
+                               static_cast<std::size_t>(stored.GetLength())) == 0;
     }
     // The library reads the verifier up to its terminating zero within a
     // fixed-size text: a longer field, or one with a zero inside, is no
@@ -49,5 +50,6 @@ bool PasswordMatches(const CString& stored, const CString& password)
     text.copy(buffer, text.size());
     if (::crypto_pwhash_argon2id_str_needs_rehash(buffer, kOpsLimit, kMemLimit) != 0)
         return false;
-    return ::crypto_pwhash_str_verify(buffer, password.GetString(), static_cast<unsigned long long>(password.GetLength())) == 0;
+    return ::crypto_pwhash_str_verify(buffer, password.GetString(),
+                                      static_cast<unsigned long long>(password.GetLength())) == 0;
 }

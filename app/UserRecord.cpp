@@ -7,12 +7,9 @@ namespace {
 
 // The value every record's last field is written with: 2000-01-01 01:01:00
 // in local time. Readers ignore it.
-DWORD ReservedStamp()
-{
-    return static_cast<DWORD>(CTime(2000, 1, 1, 1, 1, 0).GetTime());
-}
+DWORD ReservedStamp() { return static_cast<DWORD>(CTime(2000, 1, 1, 1, 1, 0).GetTime()); }
 
-}  // namespace
+}   // namespace
 
 void CUserRecord::Serialize(CArchive& ar)
 {
@@ -26,7 +23,8 @@ void CUserRecord::Serialize(CArchive& ar)
     DWORD reserved = 0;
     ar >> m_strName >> m_strPassword >> m_strFolder >> created;
     if (!IsValidFolderName(m_strFolder))
-        throw CArchiveException(CArchiveException::genericException, "a user's folder name is not \"user\" followed by digits");
+        throw CArchiveException(CArchiveException::genericException,
+                                "a user's folder name is not \"user\" followed by digits");
     // Times are unsigned 32-bit seconds, which reach beyond 2038.
     m_tCreated = CTime(static_cast<std::time_t>(created));
     ar >> reserved >> reserved >> reservedText >> reservedText >> reserved;

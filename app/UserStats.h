@@ -3,9 +3,9 @@
 // CUserInfo::BuildStatistics and shown by the User Statistics dialog.
 
 struct UserStatsYear {
-    int year;        // -1: row unused
+    int year;   // -1: row unused
     int total;
-    int months[12];  // January to December
+    int months[12];   // January to December
 };
 
 constexpr int kUserStatsYears = 10;

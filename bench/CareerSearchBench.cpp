@@ -34,9 +34,10 @@ std::vector<int> Pick(std::mt19937& rng, const std::vector<int>& pool, int count
     return ids;
 }
 
-const char* const kWords[] = {"design", "systems", "patients", "clients", "records", "machines", "sales",   "research",
-                              "teaching", "building", "plans",  "reports", "software", "animals", "engineer", "retail",
-                              "budgets", "safety",  "repairs", "writes",  "studies", "manages", "inspects", "advises"};
+const char* const kWords[] = {"design",   "systems",  "patients", "clients",  "records",  "machines",
+                              "sales",    "research", "teaching", "building", "plans",    "reports",
+                              "software", "animals",  "engineer", "retail",   "budgets",  "safety",
+                              "repairs",  "writes",   "studies",  "manages",  "inspects", "advises"};
 
 std::string Sentence(std::mt19937& rng, int words)
 {
@@ -111,8 +112,8 @@ const std::string& DbPath(int which)
     static const std::string synthetic = [] {
         const std::string path = "/tmp/vx_bench_synthetic_occ.db";
         const std::vector<std::uint8_t> bytes = SyntheticDb(100000);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }();
     return which == 0 ? sample : synthetic;
@@ -145,7 +146,8 @@ void SetCriteria(CRatingSummary& summary, CCriteriaList&& list, std::vector<Rati
 // Every criteria type enabled, and the filter's level and education tests.
 void FullCriteria(CSearchCriteria& c)
 {
-    SetCriteria(c.m_PTypeSummary, CCriteriaList(), {{63, 2}, {64, -1}, {65, 0}, {66, 1}, {67, 1}, {68, 0}, {69, -1}, {70, 1}});
+    SetCriteria(c.m_PTypeSummary, CCriteriaList(),
+                {{63, 2}, {64, -1}, {65, 0}, {66, 1}, {67, 1}, {68, 0}, {69, -1}, {70, 1}});
     SetCriteria(c.m_OPCodeSummary, CCodeCriteriaList(), {{91, 2}, {92, 1}, {93, 0}, {94, -1}, {95, 1}, {96, 0}});
     SetCriteria(c.m_InterestSummary, CInterestCriteriaList(),
                 {{83, 2}, {90, 2}, {82, 1}, {89, 1}, {81, -1}, {87, -1}, {85, 0}, {84, 0}, {88, 1}, {86, 0}});
@@ -238,6 +240,6 @@ BENCHMARK(BM_ScanRecordsReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_TextSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanRecordsAndPoolReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -44,7 +44,7 @@ void PutLE(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes)
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::uint8_t> WriteCareerDb(const std::vector<CareerSpec>& careers, WORD major, WORD minor)
 {

@@ -14,8 +14,8 @@ struct CareerSpec {
     std::string title;
     std::string description;
     std::string crosswalk1;
-    std::string crosswalk2;   // empty: none
-    std::string oohPath;      // empty: none
+    std::string crosswalk2;                               // empty: none
+    std::string oohPath;                                  // empty: none
     std::array<int, CAREER_STYLE_COUNT> stylePercent{};   // all 0: no personality data
     std::vector<int> codeIds;
     std::vector<int> interestIds;

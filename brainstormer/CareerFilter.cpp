@@ -13,12 +13,9 @@ constexpr float kScoreSyntaxError = -9999.0f;
 // A level test of earnings, openings and part-time work: the career fails
 // when its level is worse (higher) than the threshold. Level 4 has no
 // data and passes.
-bool WorseThan(LONG level, int threshold)
-{
-    return level > threshold && level != OUTLOOK_NO_DATA;
-}
+bool WorseThan(LONG level, int threshold) { return level > threshold && level != OUTLOOK_NO_DATA; }
 
-}  // namespace
+}   // namespace
 
 void CCareerFilter::Reset()
 {
@@ -151,9 +148,8 @@ BOOL CCareerFilter::PassesFilter(const CareerTable& table, int index, float* sco
     }
 
     // An index outside the table counts as no data.
-    const int box = career.education >= 0 && career.education < CAREER_EDUCATION_COUNT
-                        ? g_EducationBox[career.education]
-                        : -1;
+    const int box =
+        career.education >= 0 && career.education < CAREER_EDUCATION_COUNT ? g_EducationBox[career.education] : -1;
     bool allowed;
     if (box >= 0) {
         allowed = m_bEducationAllowed[box] != FALSE;

@@ -50,10 +50,10 @@ private:
     // Forgets the parse of BeginSearch.
     void ForgetSearch() { m_bParsed = false; }
 
-    CSearchText m_search;        // the parsed text of the current search
-    bool m_bParsed = false;      // m_search holds the parse of m_strParsedText
-    CString m_strParsedText;     // the text BeginSearch parsed
-    int m_nParsedCount = 0;      // its number of terms, or -1 after a syntax error
+    CSearchText m_search;      // the parsed text of the current search
+    bool m_bParsed = false;    // m_search holds the parse of m_strParsedText
+    CString m_strParsedText;   // the text BeginSearch parsed
+    int m_nParsedCount = 0;    // its number of terms, or -1 after a syntax error
 };
 
 // Education index 0..11 to check box 0..9; -1 = no data.

@@ -51,7 +51,7 @@ float RescaledScore(float s)
     v = ((v - 50.0f) * 80.0f) / 50.0f + 20.0f;
     return std::round(v);
 }
-}
+}   // namespace
 
 CCareerSearch::CCareerSearch(CareerTable& table) : m_table(table) { m_results.push_back(-1); }
 

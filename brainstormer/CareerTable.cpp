@@ -78,7 +78,7 @@ void BuildMergedList(int* merged, const LONG* own, const int* category)
     MergeIdList(merged, category);
 }
 
-}  // namespace
+}   // namespace
 
 void CareerTable::SetAllocationHookForTesting(std::function<bool(std::size_t)> hook)
 {
@@ -196,8 +196,8 @@ BOOL CareerTable::CheckRecords() const
                 return FALSE;
         if (r.category < 0 || r.category >= CAREER_CATEGORY_ROWS)
             return FALSE;
-        for (LONG level : {r.growthLevel, r.growthPercentLevel, r.openingsLevel, r.earningsLevel,
-                           r.unemploymentLevel, r.partTimeLevel})
+        for (LONG level : {r.growthLevel, r.growthPercentLevel, r.openingsLevel, r.earningsLevel, r.unemploymentLevel,
+                           r.partTimeLevel})
             if (!IsOutlookLevel(level))
                 return FALSE;
         if (r.education < 0 || r.education >= CAREER_EDUCATION_COUNT)

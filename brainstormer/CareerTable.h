@@ -70,7 +70,10 @@ public:
 private:
     CareerRecord* Records() { return reinterpret_cast<CareerRecord*>(m_data.data()); }
     const CareerRecord* Records() const { return reinterpret_cast<const CareerRecord*>(m_data.data()); }
-    const char* Text(DWORD offset) const { return reinterpret_cast<const char*>(m_data.data() + m_nRecordBytes + offset); }
+    const char* Text(DWORD offset) const
+    {
+        return reinterpret_cast<const char*>(m_data.data() + m_nRecordBytes + offset);
+    }
     const char* OptionalText(DWORD offset) const { return offset ? Text(offset) : nullptr; }
     BOOL CheckRecords() const;
     // Loading in two steps around filling the data block: the header's
@@ -78,10 +81,10 @@ private:
     BOOL BeginLoad(const BYTE* header, std::size_t headerBytes, std::size_t size, const char* path, DWORD* version);
     BOOL FinishLoad(const char* path);
 
-    std::vector<BYTE> m_data;        // record block, then string pool (kept 4-byte aligned)
-    std::size_t m_nRecordBytes = 0;  // B
+    std::vector<BYTE> m_data;         // record block, then string pool (kept 4-byte aligned)
+    std::size_t m_nRecordBytes = 0;   // B
     int m_nCount = 0;
-    std::vector<int> m_merged;       // count x 120
+    std::vector<int> m_merged;   // count x 120
     float m_pairSpread[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 

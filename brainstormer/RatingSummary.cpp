@@ -21,7 +21,7 @@ bool ListHolds(const int* ids, int id)
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 float PercentOf(int total, int sum)
 {
@@ -271,7 +271,9 @@ BOOL CPTypeSummary::ScorePersonalityType(const int* percents, const float* pairS
             return TRUE;
         }
     }
-    auto effective = [m](int weight) { return weight == WEIGHT_REQUIRED ? m : weight == WEIGHT_ELIMINATE ? -m : weight; };
+    auto effective = [m](int weight) {
+        return weight == WEIGHT_REQUIRED ? m : weight == WEIGHT_ELIMINATE ? -m : weight;
+    };
     float numerator = 0.0f;
     float denominator = 0.0f;
     for (int pair = 0; pair < 4; ++pair) {

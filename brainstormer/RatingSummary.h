@@ -48,7 +48,7 @@ private:
     // The lookup answers only for the items it was built from; after any
     // other change of the items the scorers read the items themselves.
     bool UseLookup() const { return m_bLookup && m_pLookupItems == m_pItems && m_nLookupCount == m_nCount; }
-    bool m_bLookup = false;                 // every id fits the table and required ids fit the mask
+    bool m_bLookup = false;   // every id fits the table and required ids fit the mask
     const RatingItem* m_pLookupItems = nullptr;
     int m_nLookupCount = 0;
     int m_weightById[kLookupIds] = {};

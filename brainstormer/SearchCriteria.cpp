@@ -2,11 +2,13 @@
 
 #include <cstddef>
 
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerTable.h"
+#include "vocabulary/CareerCategory.h"
 
-static_assert(offsetof(CareerCategory, traits) == offsetof(CareerCategory, activities) + CAREER_MERGED_LIST * sizeof(int) &&
-                  offsetof(CareerCategory, contexts) == offsetof(CareerCategory, traits) + CAREER_MERGED_LIST * sizeof(int),
+static_assert(offsetof(CareerCategory, traits) ==
+                      offsetof(CareerCategory, activities) + CAREER_MERGED_LIST * sizeof(int) &&
+                  offsetof(CareerCategory, contexts) ==
+                      offsetof(CareerCategory, traits) + CAREER_MERGED_LIST * sizeof(int),
               "a category's lists lie 40 ints apart, like a career's merged lists");
 
 void CSearchCriteria::Reset()

@@ -20,14 +20,11 @@ const char kFallbackCaption[] = "Career Brainstormer";
 inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The characters that make up a word for the whole-word test.
-inline bool IsWordChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+inline bool IsWordChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 inline bool EndsTerm(char c) { return c == ' ' || c == '\0'; }
 
-} // namespace
+}   // namespace
 
 int CSearchText::Parse(const char* text)
 {
@@ -144,7 +141,8 @@ const char* CSearchText::FindFirst(std::string_view text, const SearchTerm& term
     for (; i + m - 1 + 16 <= n; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
-        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
         while (hits) {
             const std::size_t pos = i + static_cast<std::size_t>(__builtin_ctz(hits));
             if (std::memcmp(t + pos + 1, term.text + 1, m - 2) == 0)
@@ -154,7 +152,8 @@ const char* CSearchText::FindFirst(std::string_view text, const SearchTerm& term
     }
 #endif
     for (; i + m <= n; ++i)
-        if (t[i] == term.text[0] && t[i + m - 1] == term.text[m - 1] && std::memcmp(t + i + 1, term.text + 1, m - 2) == 0)
+        if (t[i] == term.text[0] && t[i + m - 1] == term.text[m - 1] &&
+            std::memcmp(t + i + 1, term.text + 1, m - 2) == 0)
             return t + i;
     return nullptr;
 }
@@ -216,9 +215,8 @@ bool CSearchText::FoundIn(std::string_view text, const SearchTerm& term)
     return occurrence && WordTest(text.data(), occurrence, term);
 }
 
-BOOL CSearchText::Match(const char* title, const char* description, const char* crosswalk1,
-                        const char* crosswalk2, bool searchTitle, bool searchDescription,
-                        bool searchCrosswalks, float* score) const
+BOOL CSearchText::Match(const char* title, const char* description, const char* crosswalk1, const char* crosswalk2,
+                        bool searchTitle, bool searchDescription, bool searchCrosswalks, float* score) const
 {
     auto fail = [score](float value) {
         if (score)
@@ -285,7 +283,7 @@ CSearchText& SharedTerms()
     static CSearchText terms;
     return terms;
 }
-} // namespace
+}   // namespace
 
 int ParseSearchText(const char* text) { return SharedTerms().Parse(text); }
 

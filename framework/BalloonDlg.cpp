@@ -7,16 +7,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/desktop/Cursor.h"
-#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/draw/SysColors.h"
+#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/frames/View.h"
-#include "platform/ui/core/WinApp.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ CWnd* ActiveView()
     return view && view->GetSafeHwnd() ? view : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CBalloonDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -255,8 +255,8 @@ void CBalloonDlg::OnPaint()
         picture.FillRect(&dotted, shadow);
     if (m_bSnapshotTaken)
         picture.BitBlt(0, 0, cx, cy, &m_dcSnapshot, 0, 0, SRCAND);
-    dc.BitBlt(0, client.bottom - kShadowSize, client.Width(), kShadowSize, &picture, 0,
-              client.bottom - kShadowSize, SRCCOPY);
+    dc.BitBlt(0, client.bottom - kShadowSize, client.Width(), kShadowSize, &picture, 0, client.bottom - kShadowSize,
+              SRCCOPY);
     dc.BitBlt(client.right - kShadowSize, 0, kShadowSize, client.Height(), &picture, client.right - kShadowSize, 0,
               SRCCOPY);
     picture.SelectObject(old);
@@ -294,8 +294,7 @@ BOOL CBalloonDlg::WaitForLButtonUp()
     qApp->installEventFilter(&filter);
     QCoreApplication::processEvents();
     const CModalLoopScope running;
-    for (int waits = 0; !filter.IsReleased() && waits <= kMaxReleaseWaits && !CModalLoopScope::ShouldEnd();
-         ++waits) {
+    for (int waits = 0; !filter.IsReleased() && waits <= kMaxReleaseWaits && !CModalLoopScope::ShouldEnd(); ++waits) {
         QTimer::singleShot(kReleaseWaitMs, &loop, &QEventLoop::quit);
         loop.exec();
     }

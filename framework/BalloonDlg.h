@@ -12,9 +12,9 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
-#include "platform/ui/dialogs/Dialog.h"
 
 class CBalloonDlg : public CDialog {
 public:
@@ -29,8 +29,7 @@ public:
     // width the text is laid out at first; margin: pixels between frame and
     // text; colorIndex: the shared colour of the background; capture: take
     // the mouse capture when shown.
-    CBalloonDlg(UINT templateId, const char* text, CPoint anchor, int width, int margin, int colorIndex,
-                BOOL capture);
+    CBalloonDlg(UINT templateId, const char* text, CPoint anchor, int width, int margin, int colorIndex, BOOL capture);
     ~CBalloonDlg() override;
 
     // Waits for the release of the press that closes the balloon, releases

@@ -1,8 +1,8 @@
 #include "framework/BkgndPanelCtrl.h"
 
 #include "framework/FormViewEx.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/draw/Dc.h"
 
 BEGIN_MESSAGE_MAP(CBkgndPanelCtrl, CSSPNCtrl)
     ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)

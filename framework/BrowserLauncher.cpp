@@ -33,7 +33,7 @@ bool ReadClassesDefault(const char* keyPath, std::string* text, DWORD* size)
     return true;
 }
 
-}
+}   // namespace
 
 CBrowserLauncher::CBrowserLauncher(const char* pageName)
 {
@@ -109,9 +109,9 @@ BOOL CBrowserLauncher::RequestOn(HCONV conv, const char* item, CString& answer)
     HSZ itemHandle = DdeCreateStringHandle(m_ddeInstance, item, CP_WINANSI);
     BOOL ok = FALSE;
     DWORD result = 0;
-    HDDEDATA data =
-        itemHandle ? DdeClientTransaction(nullptr, 0, conv, itemHandle, CF_TEXT, XTYP_REQUEST, kTimeout, &result)
-                   : nullptr;
+    HDDEDATA data = itemHandle
+                        ? DdeClientTransaction(nullptr, 0, conv, itemHandle, CF_TEXT, XTYP_REQUEST, kTimeout, &result)
+                        : nullptr;
     if (data) {
         const DWORD size = DdeGetData(data, nullptr, 0, 0);
         std::string bytes(size, '\0');
@@ -272,8 +272,7 @@ BOOL CBrowserLauncher::OpenURL(const char* url)
 
 void CBrowserLauncher::ActivateWindow()
 {
-    const HWND window =
-        m_service == "IEXPLORE" ? FindOtherProgramWindow("IEFrame") : FindWindowByTitle(m_foundText);
+    const HWND window = m_service == "IEXPLORE" ? FindOtherProgramWindow("IEFrame") : FindWindowByTitle(m_foundText);
     if (window)
         RaiseOtherProgramWindow(window);
 }

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/BrowserLauncher.h"
 #include "app/AppPaths.h"
 #include "app/BrowserSettingsRegistration.h"
 #include "app/BrowserUrl.h"
-#include "platform/ui/desktop/Shell.h"
+#include "framework/BrowserLauncher.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/desktop/Shell.h"
 
 void OpenLocalPage(const char* fileName, HWND owner)
 {

@@ -30,7 +30,7 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 void RouteChildHelpToParent(CWnd* window)
 {

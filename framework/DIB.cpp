@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/DIBPalette.h"
-#include "platform/base/BitmapResources.h"
 #include "platform/base/BitmapHeader.h"
+#include "platform/base/BitmapResources.h"
 #include "platform/ui/draw/Dc.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
@@ -16,8 +16,7 @@ IMPLEMENT_DYNCREATE(CDIB, CObject)
 CDIB::BitmapFinder CDIB::s_bitmapFinder = nullptr;
 
 namespace {
-constexpr std::size_t kInfoHeaderSize = 40;     // BITMAPINFOHEADER
-
+constexpr std::size_t kInfoHeaderSize = 40;   // BITMAPINFOHEADER
 
 // A header block and zeroed pixels of the given size, both or neither.
 bool AllocateImage(std::size_t pixelBytes, BITMAPINFO*& info, BYTE*& bits)
@@ -44,7 +43,7 @@ int ColorsForBitCount(int bits)
     default: return 0;
     }
 }
-}
+}   // namespace
 
 CDIB::CDIB() { Create(16, 16); }
 
@@ -223,7 +222,7 @@ int CDIB::GetNumColors(const BYTE* header, std::size_t size)
     BitmapHeaderFields fields;
     if (!ReadBitmapHeader(header, size, &fields))
         return 0;
-    const DWORD used = fields.colorsUsed; // 0 in a core header
+    const DWORD used = fields.colorsUsed;   // 0 in a core header
     if (used != 0)
         return used > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(used);
     return ColorsForBitCount(fields.bitCount);

@@ -29,7 +29,7 @@ public:
     // and it keeps stride x height far from overflowing.
     static constexpr int kMaxDimension = kMaxBitmapDimension;
 
-    CDIB();                               // a 16 x 16 picture
+    CDIB();   // a 16 x 16 picture
     ~CDIB() override;
     CDIB(const CDIB&) = delete;
     CDIB& operator=(const CDIB&) = delete;
@@ -111,8 +111,7 @@ public:
     // low byte is a colour index whose source pixels leave the target as it
     // was. The rectangle is cut to both pictures; the target may be this
     // picture, overlapping rectangles included.
-    virtual void CopyBits(CDIB* target, int tx, int ty, int width, int height, int sx, int sy,
-                          int transparent);
+    virtual void CopyBits(CDIB* target, int tx, int ty, int width, int height, int sx, int sy, int transparent);
 
     static int StrideFor(int width) { return (width + 3) & ~3; }
 
@@ -122,7 +121,7 @@ private:
     void Replace(BITMAPINFO* info, BYTE* bits, BOOL ownsBits);
     bool HasPixels() const { return m_pInfo && m_pBits; }
 
-    BITMAPINFO* m_pInfo = nullptr;        // the header block, owned
+    BITMAPINFO* m_pInfo = nullptr;   // the header block, owned
     BYTE* m_pBits = nullptr;
     BOOL m_bOwnsBits = FALSE;
 

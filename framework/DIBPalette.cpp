@@ -9,7 +9,7 @@
 namespace {
 constexpr WORD kPaletteVersion = 0x300;
 constexpr int kMaxEntries = 0xFFFF;   // a palette counts its entries in a WORD
-}
+}   // namespace
 
 BOOL CDIBPalette::CreateFromDIB(const CDIB* picture)
 {

@@ -22,9 +22,9 @@ public:
     class Device {
     public:
         virtual ~Device() = default;
-        virtual bool IsPaletteDevice() const = 0;           // RC_PALETTE
-        virtual int GetNumColors() const = 0;               // NUMCOLORS: the static colours
-        virtual int GetPaletteSize() const = 0;             // SIZEPALETTE
+        virtual bool IsPaletteDevice() const = 0;   // RC_PALETTE
+        virtual int GetNumColors() const = 0;       // NUMCOLORS: the static colours
+        virtual int GetPaletteSize() const = 0;     // SIZEPALETTE
         // FALSE: no static colours; TRUE: the static colours again.
         virtual void SetSystemPaletteUse(bool staticColors) = 0;
         // Selects the palette in the foreground, realizes it and selects

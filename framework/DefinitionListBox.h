@@ -4,8 +4,8 @@
 // left press. With text-after-tab the items are "number.\tname" lines
 // and the name after the first tab is looked up. Over an item it shows the
 // pointing cursor.
-#include "vocabulary/AttrTables.h"
 #include "platform/ui/controls/ListBox.h"
+#include "vocabulary/AttrTables.h"
 
 class CDefinitionListBox : public CListBox {
 public:

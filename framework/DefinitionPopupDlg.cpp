@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "vocabulary/AttrTables.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/frames/View.h"
-#include "platform/ui/core/WinApp.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -23,13 +23,12 @@ CWnd* ActiveViewOfMain()
     return view && view->GetSafeHwnd() ? view : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CDefinitionPopupDlg, CBalloonDlg)
 END_MESSAGE_MAP()
 
-CDefinitionPopupDlg::CDefinitionPopupDlg(const char* rtfText, int width, int placement, CPoint anchor,
-                                         BOOL highlight)
+CDefinitionPopupDlg::CDefinitionPopupDlg(const char* rtfText, int width, int placement, CPoint anchor, BOOL highlight)
     : CBalloonDlg(kTemplateId, rtfText, anchor, width, kPopupMargin, highlight ? SC_OFFWHITE : SC_WHITE, TRUE),
       m_nPlacement(placement),
       m_bHighlight(highlight)
@@ -44,8 +43,7 @@ void CDefinitionPopupDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kPanelId, m_ctrlPanel);
 }
 
-CPoint CDefinitionPopupDlg::PlaceBalloon(const CRect& limit, CPoint anchor, CSize size, int placement,
-                                         CPoint centre)
+CPoint CDefinitionPopupDlg::PlaceBalloon(const CRect& limit, CPoint anchor, CSize size, int placement, CPoint centre)
 {
     const int x = anchor.x;
     const int y = anchor.y;
@@ -84,8 +82,7 @@ CPoint CDefinitionPopupDlg::PlaceBalloon(const CRect& limit, CPoint anchor, CSiz
                 left = limit.left + 1;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 
     const bool topLeftIn = Inside(limit, left, top);

@@ -9,7 +9,6 @@
 #include "platform/base/Size.h"
 #include "platform/base/Types.h"
 #include "platform/ui/controls/SSPNCtrl.h"
-
 #include "resources/FrameworkIds.h"
 
 class CDefinitionPopupDlg : public CBalloonDlg {

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "vocabulary/AttrTable.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/ItemHitTest.h"
 #include "platform/ui/core/Wnd.h"
+#include "vocabulary/AttrTable.h"
 
 namespace {
 
 DefinitionPopupPresenter g_presenter = nullptr;
 
-}  // namespace
+}   // namespace
 
 DefinitionPopupPresenter SetDefinitionPopupPresenter(DefinitionPopupPresenter presenter)
 {

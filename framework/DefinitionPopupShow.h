@@ -1,10 +1,10 @@
 #pragma once
 // Showing an attribute's definition pop-up below the mouse position of
 // the latest message.
-#include "vocabulary/AttrTables.h"
 #include "platform/base/Point.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "vocabulary/AttrTables.h"
 
 class CWnd;
 

@@ -13,7 +13,7 @@ namespace {
 // Pictures placed beside another control keep this gap.
 constexpr int kPlaceRightGap = 75;
 
-}  // namespace
+}   // namespace
 
 CDibStatic::CDibStatic() = default;
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/AppPaths.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/DlgTemplateReader.h"
 #include "framework/MainFrame.h"
 #include "framework/SerialFrame.h"
@@ -16,13 +15,14 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/draw/ClientDC.h"
 #include "platform/ui/controls/CtlColor.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/draw/PaintDC.h"
-#include "platform/ui/desktop/Screen.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/draw/PaintDC.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNCREATE(CFormViewEx, CFormView)
 
@@ -67,7 +67,8 @@ int ResourceBitCount(UINT bitmapId)
         return 0;
     BitmapBytes bytes;
     BitmapHeaderFields header;
-    if (!LocateBitmapHeader(res->data, res->size, &bytes) || !ReadBitmapHeader(bytes.header, bytes.headerBytes, &header))
+    if (!LocateBitmapHeader(res->data, res->size, &bytes) ||
+        !ReadBitmapHeader(bytes.header, bytes.headerBytes, &header))
         return 0;
     return header.bitCount;
 }
@@ -106,7 +107,7 @@ void HideMainToolbarTip()
         static_cast<CMainFrame*>(main)->HideToolbarTip();
 }
 
-}  // namespace
+}   // namespace
 
 BOOL MeasureDialogTemplate(UINT templateId, CSize* size)
 {
@@ -144,10 +145,7 @@ CFormViewEx::~CFormViewEx()
     m_pBackground = nullptr;
 }
 
-void CFormViewEx::DoDataExchange(CDataExchange* pDX)
-{
-    CFormView::DoDataExchange(pDX);
-}
+void CFormViewEx::DoDataExchange(CDataExchange* pDX) { CFormView::DoDataExchange(pDX); }
 
 void CFormViewEx::OnInitialUpdate()
 {
@@ -220,10 +218,7 @@ void CFormViewEx::CPictureCtrl::OnPaint()
         m_pView->BlitBuffer(nullptr, nullptr, &dc);
 }
 
-int CFormViewEx::GetHelpID()
-{
-    return -1;
-}
+int CFormViewEx::GetHelpID() { return -1; }
 
 void CFormViewEx::SerializeInitData(CArchive&) {}
 
@@ -282,8 +277,7 @@ void CFormViewEx::MoveChildWindows(int dx, int dy)
         CRect rect;
         child->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        child->SetWindowPos(nullptr, rect.left + dx, rect.top + dy, 0, 0,
-                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        child->SetWindowPos(nullptr, rect.left + dx, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -457,10 +451,7 @@ void CFormViewEx::AddDirtyRect(const CRect& rect)
     m_dirtyRects.push_front(added);
 }
 
-void CFormViewEx::ClearDirtyRects()
-{
-    m_dirtyRects.clear();
-}
+void CFormViewEx::ClearDirtyRects() { m_dirtyRects.clear(); }
 
 void CFormViewEx::ComposeBuffer(const RECT* clip)
 {
@@ -639,8 +630,8 @@ void CFormViewEx::DragSpriteTo(int x, int y)
         return;
     const int left = x - m_ptGrabOffset.x;
     const int top = y - m_ptGrabOffset.y;
-    const CPoint pos = ClampSpritePos(left, top, left + m_pDragSprite->GetWidth(),
-                                      top + m_pDragSprite->GetHeight(), m_pDragSprite);
+    const CPoint pos =
+        ClampSpritePos(left, top, left + m_pDragSprite->GetWidth(), top + m_pDragSprite->GetHeight(), m_pDragSprite);
     m_pDragSprite->SetPosition(pos.x, pos.y);
     RenderDirtyRects(nullptr, FALSE);
 }
@@ -761,10 +752,7 @@ LRESULT CFormViewEx::OnCommandHelp(WPARAM, LPARAM lParam)
     return TRUE;
 }
 
-LRESULT CFormViewEx::OnHelpHitTest(WPARAM, LPARAM)
-{
-    return static_cast<LRESULT>(m_nTemplateId + kHelpContextBase);
-}
+LRESULT CFormViewEx::OnHelpHitTest(WPARAM, LPARAM) { return static_cast<LRESULT>(m_nTemplateId + kHelpContextBase); }
 
 // Demonstration data.
 

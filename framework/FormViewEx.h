@@ -26,10 +26,10 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
-#include "platform/ui/draw/Bitmap.h"
-#include "platform/ui/frames/FormView.h"
-#include "platform/ui/draw/Rgn.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Rgn.h"
+#include "platform/ui/frames/FormView.h"
 
 class CArchive;
 class CDC;
@@ -170,8 +170,8 @@ public:
     // the client area) through dc (null: the picture window's or the
     // view's), with the buffer read at rect's corner plus offset, or at
     // source when given.
-    void BlitBuffer(const RECT* rect = nullptr, CRgn* mask = nullptr, CDC* dc = nullptr,
-                    CPoint offset = CPoint(0, 0), const POINT* source = nullptr);
+    void BlitBuffer(const RECT* rect = nullptr, CRgn* mask = nullptr, CDC* dc = nullptr, CPoint offset = CPoint(0, 0),
+                    const POINT* source = nullptr);
     // Copies (w, h) from (sx, sy) of the buffer to (dx, dy) of dc, the
     // colour table refreshed from the view palette first. With a mask, the
     // buffer is shaded with the checkerboard outside the mask (BlitMasked).

@@ -1,8 +1,8 @@
 #include "framework/IntroScreensFrame.h"
 
 #include "framework/MainFrame.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/frames/View.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNAMIC(CIntroScreensFrame, CSerialFrame)

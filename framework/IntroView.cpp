@@ -1,15 +1,15 @@
 #include "framework/IntroView.h"
 
-#include "vocabulary/AttrTables.h"
 #include "framework/DibStatic.h"
 #include "framework/RichIntroCtrl.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/controls/CtlColor.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/draw/Dc.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNCREATE(CIntroView, CFormViewEx)
 
@@ -30,14 +30,11 @@ namespace {
 constexpr int kFrameMargin = 5;
 constexpr short kFrameBevel = 5;
 
-}  // namespace
+}   // namespace
 
-CIntroView::CIntroView() : CIntroView(0, nullptr, FALSE)
-{
-}
+CIntroView::CIntroView() : CIntroView(0, nullptr, FALSE) {}
 
-CIntroView::CIntroView(UINT templateId, const char* text, BOOL textIsFile)
-    : CFormViewEx(templateId, kAnchorId)
+CIntroView::CIntroView(UINT templateId, const char* text, BOOL textIsFile) : CFormViewEx(templateId, kAnchorId)
 {
     if (textIsFile)
         m_pszRtfFile = text;
@@ -47,10 +44,7 @@ CIntroView::CIntroView(UINT templateId, const char* text, BOOL textIsFile)
 
 CIntroView::~CIntroView() = default;
 
-void CIntroView::DoDataExchange(CDataExchange* pDX)
-{
-    CFormViewEx::DoDataExchange(pDX);
-}
+void CIntroView::DoDataExchange(CDataExchange* pDX) { CFormViewEx::DoDataExchange(pDX); }
 
 void CIntroView::OnInitialUpdate()
 {
@@ -124,10 +118,7 @@ void CIntroView::OnSize(UINT nType, int cx, int cy)
     UpdateFramedPictureRect();
 }
 
-LRESULT CIntroView::OnContentChanged(WPARAM, LPARAM)
-{
-    return 0;
-}
+LRESULT CIntroView::OnContentChanged(WPARAM, LPARAM) { return 0; }
 
 BOOL CIntroView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
@@ -175,8 +166,7 @@ CRichTextCtrl* CIntroView::ShowTitle(UINT controlId, const char* rtfText, BOOL o
             return nullptr;
         title->SetRtfText(rtfText, SC_OFFWHITE);
         m_titles.push_back(std::move(title));
-    }
-    else {
+    } else {
         auto title = std::make_unique<CRichIntroCtrl>();
         if (!title->CreateInPlace(this, control, rtfText, 0))
             return nullptr;

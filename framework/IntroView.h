@@ -13,7 +13,6 @@
 #include "framework/FormViewEx.h"
 #include "framework/RichTextCtrl.h"
 #include "platform/base/Rect.h"
-
 #include "resources/FrameworkIds.h"
 
 class CDibStatic;

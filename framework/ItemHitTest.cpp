@@ -6,12 +6,12 @@ namespace {
 
 struct NotedPos {
     bool valid = false;
-    POINT screen{};      // the noted message's position
-    POINT cursorThen{};  // what GetCursorPos answered when it was noted
+    POINT screen{};       // the noted message's position
+    POINT cursorThen{};   // what GetCursorPos answered when it was noted
 };
 NotedPos g_noted;
 
-}  // namespace
+}   // namespace
 
 void NoteMouseMessagePos(const CWnd* wnd, CPoint client)
 {
@@ -32,9 +32,7 @@ BOOL NoteMouseMessage(const CWnd* wnd, UINT message, LPARAM lParam)
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        NoteMouseMessagePos(wnd, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-        return TRUE;
+    case WM_RBUTTONUP: NoteMouseMessagePos(wnd, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return TRUE;
     default: return FALSE;
     }
 }

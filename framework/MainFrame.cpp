@@ -9,27 +9,27 @@
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
-#include "platform/ui/frames/MDIChildWnd.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/SysColors.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/draw/WindowDC.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/View.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
-ON_WM_CREATE()
-ON_WM_SIZE()
-ON_WM_MOVE()
-ON_WM_WINDOWPOSCHANGING()
-ON_WM_NCPAINT()
-ON_WM_CLOSE()
-ON_MESSAGE(WM_PALETTECHANGED, OnPaletteChanged)
-ON_MESSAGE(WM_QUERYNEWPALETTE, OnQueryNewPalette)
-ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_MOVE()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_NCPAINT()
+    ON_WM_CLOSE()
+    ON_MESSAGE(WM_PALETTECHANGED, OnPaletteChanged)
+    ON_MESSAGE(WM_QUERYNEWPALETTE, OnQueryNewPalette)
+    ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
 END_MESSAGE_MAP()
 
 namespace {
@@ -44,10 +44,7 @@ void SetWindowIconFromBitmap(CWnd* wnd, UINT id)
     widget->setWindowIcon(QIcon(QPixmap::fromImage(bitmap.Image())));
 }
 
-WPARAM HandleParam(const CWnd* wnd)
-{
-    return static_cast<WPARAM>(CWnd::GetSafeHwnd(wnd).Value());
-}
+WPARAM HandleParam(const CWnd* wnd) { return static_cast<WPARAM>(CWnd::GetSafeHwnd(wnd).Value()); }
 
 // Sends the message to every window inside parent, at any depth, each
 // before its own children, walking the windows as they lie in z-order so
@@ -60,7 +57,7 @@ void SendToAllDescendants(CWnd* parent, UINT message, WPARAM wParam, LPARAM lPar
     for (HWND hWnd : children) {
         CWnd* child = CWnd::FromHandle(hWnd);
         if (!child)
-            continue; // gone while an earlier one handled the message
+            continue;   // gone while an earlier one handled the message
         child->SendMessage(message, wParam, lParam);
         if (CWnd::FromHandle(hWnd) == child)
             SendToAllDescendants(child, message, wParam, lParam);
@@ -74,7 +71,7 @@ CView* ActiveChildView(const CMDIFrameWnd& frame)
     return child ? child->GetActiveView() : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 CMainFrame::CMainFrame() = default;
 
@@ -99,7 +96,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
         return FALSE;
     // The program sets the caption itself (user name and product).
     cs.style &= ~FWS_ADDTOTITLE;
-    RECT work { 0, 0, 0, 0 };
+    RECT work{0, 0, 0, 0};
     SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     const CRect rect = ChooseInitialRect(GetOptions().rcFrame, work);
     cs.x = rect.left;
@@ -120,8 +117,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndMDIClient.SubclassWindow(m_hWndMDIClient))
         return -1;
 
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)
-        || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;
     m_wndToolBar.SetSizes(CSize(91, 21), CSize(84, 15));
 
@@ -130,7 +127,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // MS Sans Serif, 9 points at the layer's 96 pixels per inch.
     const int height = -((9 * 96 + 36) / 72);
     m_fontBold.CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
-        static_cast<BYTE>(int(VARIABLE_PITCH) | int(FF_SWISS)), "MS Sans Serif");
+                          static_cast<BYTE>(int(VARIABLE_PITCH) | int(FF_SWISS)), "MS Sans Serif");
     RecalcLayout();
     return 0;
 }
@@ -154,7 +151,7 @@ void CMainFrame::OnMove(int x, int y)
     if (view)
         view->SuspendTipGuide();
     CMDIFrameWnd::OnMove(x, y);
-    WINDOWPLACEMENT placement {};
+    WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
     if (GetWindowPlacement(&placement))
         GetOptions().rcFrame = placement.rcNormalPosition;

@@ -15,7 +15,6 @@
 #include "platform/base/Rect.h"
 #include "platform/ui/draw/Font.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
-
 #include "resources/FrameworkIds.h"
 
 class CSerialFrame;
@@ -26,9 +25,9 @@ public:
     static constexpr const char* kWindowClassName = "VocatrixWinClass";
     static constexpr int kMinWidth = 640;
     static constexpr int kMinHeight = 485;
-    static constexpr UINT kResourceId = 2; // menu, accelerators, toolbar
+    static constexpr UINT kResourceId = 2;   // menu, accelerators, toolbar
     static constexpr UINT kIconId = IDI_MAINFRAME;
-    static constexpr UINT kEnterCommand = ID_RESTORE_ACTIVE_CHILD; // the Enter accelerator
+    static constexpr UINT kEnterCommand = ID_RESTORE_ACTIVE_CHILD;   // the Enter accelerator
     static constexpr const char* kHelpHint = "For Help, press F1";
 
     CMainFrame();

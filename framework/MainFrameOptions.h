@@ -8,6 +8,6 @@
 #include "platform/base/Types.h"
 
 struct CMainFrameOptions {
-    CRect rcFrame; // empty: no rectangle stored
+    CRect rcFrame;   // empty: no rectangle stored
     BOOL bMaximized = FALSE;
 };

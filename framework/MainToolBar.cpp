@@ -7,14 +7,13 @@
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/DialogItems.h"
-
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNAMIC(CMainToolBar, CToolBar)
 
 BEGIN_MESSAGE_MAP(CMainToolBar, CToolBar)
-ON_WM_CREATE()
-ON_WM_DESTROY()
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -60,7 +59,7 @@ void FollowMouse(CWnd& control)
         widget->setMouseTracking(true);
 }
 
-} // namespace
+}   // namespace
 
 CMainToolBar::CMainToolBar() = default;
 
@@ -86,8 +85,8 @@ void CMainToolBar::OnDestroy()
 }
 
 BOOL CMainToolBar::SetupToolbar(UINT bitmap, const UINT* ids, int count, const TipSpec* tips,
-    const PlaceholderSpec* placeholders, const ComboSpec* combos, const PictureButtonSpec* pictureButtons,
-    CSerialFrame* owner, int lastNextImage)
+                                const PlaceholderSpec* placeholders, const ComboSpec* combos,
+                                const PictureButtonSpec* pictureButtons, CSerialFrame* owner, int lastNextImage)
 {
     // The buttons under a shown tip are about to change.
     HideHoverTip();
@@ -244,8 +243,8 @@ void CMainToolBar::ShowHoverTip(CPoint point)
         // control that is shown there has one.
         const int index = m_tips[found].index;
         const BOOL separator = (GetButtonStyle(index) & TBBS_SEPARATOR) != 0;
-        if (separator && (GetItemID(index) != 0 || ChildWithin(*this, m_tips[found].rect))
-            && !VisibleChildAt(*this, point)) {
+        if (separator && (GetItemID(index) != 0 || ChildWithin(*this, m_tips[found].rect)) &&
+            !VisibleChildAt(*this, point)) {
             HideHoverTip();
             return;
         }

@@ -78,7 +78,8 @@ public:
     // owner and the Next Screen button's last-screen image. FALSE when the
     // bitmap or the buttons cannot be set.
     BOOL SetupToolbar(UINT bitmap, const UINT* ids, int count, const TipSpec* tips, const PlaceholderSpec* placeholders,
-        const ComboSpec* combos, const PictureButtonSpec* pictureButtons, CSerialFrame* owner, int lastNextImage);
+                      const ComboSpec* combos, const PictureButtonSpec* pictureButtons, CSerialFrame* owner,
+                      int lastNextImage);
     // The Next Screen button shows the last-screen image or image 2; the
     // button is touched only when its image differs.
     void SetNextButtonImage(BOOL lastScreen);

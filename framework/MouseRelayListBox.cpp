@@ -22,7 +22,8 @@ void CMouseRelayListBox::RelayToParent(UINT message, UINT nFlags, CPoint point)
         return;
     POINT pt{point.x, point.y};
     MapWindowPoints(parent, &pt, 1);
-    parent->SendMessage(message, static_cast<WPARAM>(nFlags), MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
+    parent->SendMessage(message, static_cast<WPARAM>(nFlags),
+                        MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
 }
 
 void CMouseRelayListBox::OnLButtonDown(UINT nFlags, CPoint point) { RelayToParent(WM_LBUTTONDOWN, nFlags, point); }

@@ -1,8 +1,8 @@
 #include "framework/OverlayBitmapWnd.h"
 
 #include "framework/TipGuide.h"
-#include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/draw/PaintDC.h"
 
 void DrawTransparentBitmap(CDC* target, CBitmap* bitmap, int x, int y, COLORREF transparent)
 {

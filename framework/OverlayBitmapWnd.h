@@ -7,9 +7,9 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
-#include "platform/ui/core/Wnd.h"
 
 class CTipGuide;
 

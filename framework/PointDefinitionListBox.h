@@ -2,8 +2,8 @@
 // CPointDefinitionListBox: a mouse-relaying list box whose parent decides
 // when an item's definition is wanted (its parent hears the clicks) and
 // asks with a screen point. Over an item it shows the pointing cursor.
-#include "vocabulary/AttrTables.h"
 #include "framework/MouseRelayListBox.h"
+#include "vocabulary/AttrTables.h"
 
 class CPointDefinitionListBox : public CMouseRelayListBox {
 public:

@@ -1,8 +1,7 @@
 #include "framework/PointingCursor.h"
 
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/desktop/Cursor.h"
-
+#include "platform/ui/draw/Bitmap.h"
 #include "resources/FrameworkIds.h"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 // The fingertip of the picture.
 const CPoint kHotSpot(10, 1);
 
-}  // namespace
+}   // namespace
 
 BOOL RegisterPointingCursor()
 {

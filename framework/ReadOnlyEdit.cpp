@@ -9,8 +9,8 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/ui/desktop/Cursor.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 namespace {
 
@@ -22,18 +22,15 @@ constexpr UINT kMButtonDblClk = 0x0209;
 
 QString ToQt(const CString& text) { return QString::fromStdString(Cp1252ToUtf8(text.GetString())); }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CReadOnlyEdit, CEdit)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
-    ON_WM_RBUTTONDOWN()
-    {kRButtonDblClk, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnRButtonDblClk>},
-    {kMButtonDown, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnMButtonDown>},
-    {kMButtonDblClk, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnMButtonDblClk>},
-    ON_WM_SETFOCUS()
-    ON_WM_SETCURSOR()
-    ON_MESSAGE(WM_VSCROLL, OnVScroll)
+    ON_WM_RBUTTONDOWN(){kRButtonDblClk, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnRButtonDblClk>},
+        {kMButtonDown, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnMButtonDown>},
+        {kMButtonDblClk, 0, 0, 0, &WndThunks::Mouse<&ThisClass::OnMButtonDblClk>},
+        ON_WM_SETFOCUS() ON_WM_SETCURSOR() ON_MESSAGE(WM_VSCROLL, OnVScroll)
 END_MESSAGE_MAP()
 
 void CReadOnlyEdit::OnLButtonDown(UINT, CPoint) {}
@@ -69,8 +66,8 @@ int CReadOnlyEdit::CountTextLines(const CString& text, int width) const
     if (!widget || text.IsEmpty())
         return 1;
     const QFontMetrics metrics(widget->font());
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width > 1 ? width : 1, INT_MAX / 2),
-                                              Qt::TextWordWrap, ToQt(text));
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, width > 1 ? width : 1, INT_MAX / 2), Qt::TextWordWrap, ToQt(text));
     const int lineHeight = metrics.height() > 0 ? metrics.height() : 1;
     const int lines = (bounds.height() + lineHeight - 1) / lineHeight;
     return lines > 0 ? lines : 1;

@@ -4,8 +4,8 @@
 // owner hears WM_CONTENT_CHANGED (wParam: this list, lParam 0) and
 // renumbers the lines; a click without movement shows the definition of
 // the name after the tab. Over an item it shows the pointing cursor.
-#include "vocabulary/AttrTables.h"
 #include "platform/ui/controls/ListBox.h"
+#include "vocabulary/AttrTables.h"
 
 class CReorderListBox : public CListBox {
 public:

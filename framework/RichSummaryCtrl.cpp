@@ -3,10 +3,9 @@
 #include "framework/FormViewEx.h"
 #include "platform/base/String.h"
 
-const char* const CRichSummaryCtrl::kTemplate =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f5\\fswiss\\fprq2 Arial;}}"
-    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
-    "\\deflang1033\\pard\\plain\\f5\\fs24\\b %s\\par }";
+const char* const CRichSummaryCtrl::kTemplate = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f5\\fswiss\\fprq2 Arial;}}"
+                                                "{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+                                                "\\deflang1033\\pard\\plain\\f5\\fs24\\b %s\\par }";
 
 CRichSummaryCtrl::CRichSummaryCtrl() = default;
 

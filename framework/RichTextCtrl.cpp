@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/AppPaths.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 BEGIN_MESSAGE_MAP(CRichTextCtrl, CRichEditCtrl)
     ON_WM_CREATE()
@@ -68,7 +68,7 @@ DWORD ReadFile(DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 CRichTextCtrl::CRichTextCtrl() = default;
 

@@ -16,7 +16,6 @@
 // view.
 #include "platform/base/Types.h"
 #include "platform/ui/richtext/RichEditCtrl.h"
-
 #include "resources/FrameworkIds.h"
 
 class CFile;

@@ -14,11 +14,11 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/View.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CSerialFrame, CMDIChildWnd)
@@ -54,10 +54,7 @@ void RepaintToolBarNow()
             bar->UpdateWindow();
 }
 
-void CopyField(char* field, std::size_t size, const char* text)
-{
-    std::snprintf(field, size, "%s", text ? text : "");
-}
+void CopyField(char* field, std::size_t size, const char* text) { std::snprintf(field, size, "%s", text ? text : ""); }
 
 // Keeps a document's auto-delete off while its frame destroys views, so
 // that the shared account document outlives them.
@@ -83,7 +80,7 @@ private:
     bool m_bOld = false;
 };
 
-}  // namespace
+}   // namespace
 
 CSerialFrame::CSerialFrame() = default;
 
@@ -469,7 +466,7 @@ void CSerialFrame::OnSize(UINT nType, int cx, int cy)
 {
     CMDIChildWnd::OnSize(nType, cx, cy);
     // The frame never restores into the maximised state by itself.
-    WINDOWPLACEMENT placement {};
+    WINDOWPLACEMENT placement{};
     if (GetWindowPlacement(&placement) && (placement.flags & WPF_RESTORETOMAXIMIZED)) {
         placement.flags &= ~WPF_RESTORETOMAXIMIZED;
         SetWindowPlacement(&placement);

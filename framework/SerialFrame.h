@@ -30,7 +30,6 @@
 #include "platform/base/String.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/frames/MDIChildWnd.h"
-
 #include "resources/FrameworkIds.h"
 
 class CArchive;
@@ -200,8 +199,7 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // Set by the derived constructors (texts are cut to their fields).
-    void SetFrameInfo(const char* frameName, const char* dataFileName, const char* saveNoun,
-                      UINT firstToolbarCommand);
+    void SetFrameInfo(const char* frameName, const char* dataFileName, const char* saveNoun, UINT firstToolbarCommand);
 
     // The document the frame's views show: the active view's, else the
     // current account.

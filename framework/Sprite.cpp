@@ -10,7 +10,7 @@ namespace {
 // index; bit 24 keeps index 255 from reading as -1.
 constexpr int kTransparentMark = 0x01000000;
 
-}  // namespace
+}   // namespace
 
 CSprite::CSprite() = default;
 
@@ -29,10 +29,7 @@ BOOL CSprite::MapColorsToPalette(CDIBPalette* palette)
     return mapped;
 }
 
-void CSprite::GetRect(CRect* rect) const
-{
-    rect->SetRect(m_x, m_y, m_x + GetWidth(), m_y + GetHeight());
-}
+void CSprite::GetRect(CRect* rect) const { rect->SetRect(m_x, m_y, m_x + GetWidth(), m_y + GetHeight()); }
 
 void CSprite::SetPosition(int x, int y)
 {
@@ -58,8 +55,7 @@ int CSprite::Render(CDIB* target, const RECT* clip)
     }
     if (r.IsRectEmpty())
         return FALSE;
-    CopyBits(target, r.left, r.top, r.Width(), r.Height(), r.left - m_x, r.top - m_y,
-             kTransparentMark | m_transparent);
+    CopyBits(target, r.left, r.top, r.Width(), r.Height(), r.left - m_x, r.top - m_y, kTransparentMark | m_transparent);
     return TRUE;
 }
 
@@ -145,7 +141,4 @@ CSprite* CSpriteZList::HitTest(int x, int y)
     return nullptr;
 }
 
-void CSpriteZList::DeleteAll()
-{
-    CObList::DeleteAll();
-}
+void CSpriteZList::DeleteAll() { CObList::DeleteAll(); }

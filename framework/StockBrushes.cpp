@@ -1,23 +1,23 @@
 #include "framework/StockBrushes.h"
 
-#include "vocabulary/AttrTables.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/SysColors.h"
+#include "vocabulary/AttrTables.h"
 
 static_assert(STOCK_COLOR_COUNT == CStockBrushes::SHADOW, "the colour brushes come first");
 
 namespace {
 
 const char* const kBrushNames[CStockBrushes::kBrushCount] = {
-    "BLACK",    "DK_GRAY",       "GRAY",      "WHITE",    "OFFWHITE",  "LT_BLUE",        "LT_YELLOW",
-    "WHITE_YELLOW", "YELLOW",    "LT_GREEN",  "RED",      "GREEN",     "DK_RED",         "BLUE",
-    "PURPLE",   "NO COLOR MATCH", "ROSE",     "DK_TURQUOISE", "PAL_BROWN", "PAL_PINK",   "PAL_BLUE",
-    "PAL_RED",  "PAL_YELLOW",    "PAL_GREEN", "PAL_ORANGE", "SHADOW",  "MDICLIENT_BKGND",
+    "BLACK",        "DK_GRAY",        "GRAY",      "WHITE",        "OFFWHITE",  "LT_BLUE",         "LT_YELLOW",
+    "WHITE_YELLOW", "YELLOW",         "LT_GREEN",  "RED",          "GREEN",     "DK_RED",          "BLUE",
+    "PURPLE",       "NO COLOR MATCH", "ROSE",      "DK_TURQUOISE", "PAL_BROWN", "PAL_PINK",        "PAL_BLUE",
+    "PAL_RED",      "PAL_YELLOW",     "PAL_GREEN", "PAL_ORANGE",   "SHADOW",    "MDICLIENT_BKGND",
 };
 
 CStockBrushes* s_pInstalled = nullptr;
 
-}  // namespace
+}   // namespace
 
 BOOL CStockBrushes::CreateFonts()
 {
@@ -70,10 +70,7 @@ BOOL CStockBrushes::HasBrushes() const
     return TRUE;
 }
 
-CBrush* CStockBrushes::GetBrush(int index)
-{
-    return index >= 0 && index < kBrushCount ? &m_brushes[index] : nullptr;
-}
+CBrush* CStockBrushes::GetBrush(int index) { return index >= 0 && index < kBrushCount ? &m_brushes[index] : nullptr; }
 
 HBRUSH CStockBrushes::GetBrushHandle(int index)
 {
@@ -81,10 +78,7 @@ HBRUSH CStockBrushes::GetBrushHandle(int index)
     return brush ? static_cast<HBRUSH>(brush->GetSafeHandle()) : nullptr;
 }
 
-CFont* CStockBrushes::GetFont(int index)
-{
-    return index >= 0 && index < kFontCount ? &m_fonts[index] : nullptr;
-}
+CFont* CStockBrushes::GetFont(int index) { return index >= 0 && index < kFontCount ? &m_fonts[index] : nullptr; }
 
 const char* CStockBrushes::GetBrushName(int index)
 {
@@ -105,7 +99,4 @@ CStockBrushes& GetStockBrushes()
     return *fallback;
 }
 
-void SetStockBrushes(CStockBrushes* brushes)
-{
-    s_pInstalled = brushes;
-}
+void SetStockBrushes(CStockBrushes* brushes) { s_pInstalled = brushes; }

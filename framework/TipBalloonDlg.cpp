@@ -3,13 +3,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/TipGuide.h"
 #include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 BEGIN_MESSAGE_MAP(CTipBalloonDlg, CBalloonDlg)
     ON_WM_CTLCOLOR()
@@ -58,8 +58,7 @@ BOOL CTipBalloonDlg::OnInitDialog()
     CBalloonDlg::OnInitDialog();
 
     const BOOL intro = m_pGuide && m_pGuide->IsIntroPending();
-    m_nStripBitmap = m_pGuide ? ChooseStrip(intro, m_pGuide->IsFirstTip(), m_pGuide->IsLastTip(),
-                                            m_pGuide->IsPicked())
+    m_nStripBitmap = m_pGuide ? ChooseStrip(intro, m_pGuide->IsFirstTip(), m_pGuide->IsLastTip(), m_pGuide->IsPicked())
                               : CTipGuide::kStripAll;
     CBitmap* strip = m_pGuide ? m_pGuide->GetStrip(m_nStripBitmap) : nullptr;
     const CSize stripSize = strip ? strip->GetSize() : m_sizeStrip;

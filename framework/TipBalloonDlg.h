@@ -8,7 +8,6 @@
 #include "platform/base/Size.h"
 #include "platform/base/Types.h"
 #include "platform/ui/controls/Static.h"
-
 #include "resources/FrameworkIds.h"
 
 class CFormViewEx;
@@ -23,8 +22,7 @@ public:
     // text: the wrapped RTF (the guide keeps it); stripSize: the size of
     // the strip the text is laid out against; side: 1 the balloon lies
     // right of its anchor, 0 left of it.
-    CTipBalloonDlg(const char* text, CSize stripSize, CPoint anchor, BOOL side, CFormViewEx* view,
-                   CTipGuide* guide);
+    CTipBalloonDlg(const char* text, CSize stripSize, CPoint anchor, BOOL side, CFormViewEx* view, CTipGuide* guide);
     ~CTipBalloonDlg() override;
 
     // The strip picture for the guide's state: IDB_TIP_STRIP_INTRO for the introduction;

@@ -16,15 +16,16 @@
 #include "framework/TipBalloonDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/core/ModalLoop.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "resources/FrameworkIds.h"
 
 namespace {
 
-constexpr UINT kStripIds[CTipGuide::kStripCount] = {IDB_TIP_STRIP_ALL, IDB_TIP_STRIP_END, IDB_TIP_STRIP_END_NO_PREV, IDB_TIP_STRIP_INTRO,
-                                                 IDB_TIP_STRIP_NO_PREV, IDB_TIP_STRIP_NO_NEXT, IDB_TIP_STRIP_NONE};
+constexpr UINT kStripIds[CTipGuide::kStripCount] = {
+    IDB_TIP_STRIP_ALL,     IDB_TIP_STRIP_END,     IDB_TIP_STRIP_END_NO_PREV, IDB_TIP_STRIP_INTRO,
+    IDB_TIP_STRIP_NO_PREV, IDB_TIP_STRIP_NO_NEXT, IDB_TIP_STRIP_NONE};
 constexpr UINT kNoBitmapMessage = IDS_NO_BITMAP_MEMORY;
 
 char* Duplicate(const CString& text)
@@ -102,7 +103,7 @@ private:
     bool m_bDone = false;
 };
 
-}  // namespace
+}   // namespace
 
 const char* const CTipGuide::kWrapFormat =
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f1\\fnil\\fcharset2 Symbol;}{\\f4\\fswiss\\fprq2 MS Sans "
@@ -370,8 +371,8 @@ void CTipGuide::ShowNextTip()
     PrepareTip(&anchor, &side);
     OpenBalloon(m_pszWrappedText, GetStripSize(kStripAll), anchor, side);
     if (m_bmpArrow.GetSafeHandle()) {
-        auto* arrow = new COverlayBitmapWnd(&m_bmpArrow, m_dcSnapshot.GetSafeHdc() ? &m_dcSnapshot : nullptr,
-                                            m_ptSnapshotOrigin);
+        auto* arrow =
+            new COverlayBitmapWnd(&m_bmpArrow, m_dcSnapshot.GetSafeHdc() ? &m_dcSnapshot : nullptr, m_ptSnapshotOrigin);
         arrow->SetGuide(this);
         const CSize size = m_bmpArrow.GetSize();
         const CRect rect(m_ptArrow, size);
@@ -391,8 +392,7 @@ void CTipGuide::OpenBalloon(const char* text, CSize stripSize, CPoint anchor, BO
     m_pBalloon = balloon;
     // A window that was made and could not be finished has deleted
     // itself and told the guide.
-    if (!balloon->Create(CTipBalloonDlg::kTemplateId, nullptr) && m_pBalloon == balloon &&
-        !balloon->GetSafeHwnd()) {
+    if (!balloon->Create(CTipBalloonDlg::kTemplateId, nullptr) && m_pBalloon == balloon && !balloon->GetSafeHwnd()) {
         m_pBalloon = nullptr;
         delete balloon;
     }

@@ -12,10 +12,9 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
-#include "platform/ui/core/Wnd.h"
-
 #include "resources/FrameworkIds.h"
 
 class CFormViewEx;
@@ -29,10 +28,10 @@ struct TipEntry {
     static constexpr int kRectCount = 17;
     static constexpr int kEndDirection = 4;
 
-    int x;            // the point the arrow points at
+    int x;   // the point the arrow points at
     int y;
-    int direction;    // 0 up-left, 1 down-left, 2 up-right, 3 down-right; 4 ends the table
-    const char* text; // RTF fragment; null: the record is skipped
+    int direction;            // 0 up-left, 1 down-left, 2 up-right, 3 down-right; 4 ends the table
+    const char* text;         // RTF fragment; null: the record is skipped
     RECT rects[kRectCount];   // the element's areas; the first empty one (top and bottom 0) ends them
 };
 
@@ -48,10 +47,10 @@ public:
     // Pictures: the strips under the balloon's text and the arrows by
     // direction (0 .. 3).
     enum : UINT {
-        kStripAll = IDB_TIP_STRIP_ALL,         // Prev, Close, Next
+        kStripAll = IDB_TIP_STRIP_ALL,   // Prev, Close, Next
         kStripNoPrev = IDB_TIP_STRIP_NO_PREV,
         kStripNoNext = IDB_TIP_STRIP_NO_NEXT,
-        kStripIntro = IDB_TIP_STRIP_INTRO,      // Begin Tips
+        kStripIntro = IDB_TIP_STRIP_INTRO,   // Begin Tips
         kStripEnd = IDB_TIP_STRIP_END,       // Prev, Click to End Tips
         kStripEndNoPrev = IDB_TIP_STRIP_END_NO_PREV,
         kStripNone = IDB_TIP_STRIP_NONE,       // Prev and Next greyed

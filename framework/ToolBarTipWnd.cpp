@@ -1,14 +1,14 @@
 #include "framework/ToolBarTipWnd.h"
 
-#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/draw/Pen.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNAMIC(CToolBarTipWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CToolBarTipWnd, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CToolBarTipWnd::CToolBarTipWnd() = default;
@@ -28,10 +28,7 @@ BOOL CToolBarTipWnd::CreateTip(CWnd* toolbar, CWnd* host)
     return TRUE;
 }
 
-CFont* CToolBarTipWnd::GetTipFont() const
-{
-    return GetStockBrushes().GetFont(0);
-}
+CFont* CToolBarTipWnd::GetTipFont() const { return GetStockBrushes().GetFont(0); }
 
 CSize CToolBarTipWnd::GetTextExtent(const char* text) const
 {

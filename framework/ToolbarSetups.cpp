@@ -12,35 +12,25 @@ namespace {
 using namespace toolbar_setup;
 
 // The main screen: Log Out, Print Test Results, context help.
-constexpr UINT kMainIds[] = { ID_USER_LOGOUT, 0, ID_USER_PRINT_RESULTS, 0, kSlot };
+constexpr UINT kMainIds[] = {ID_USER_LOGOUT, 0, ID_USER_PRINT_RESULTS, 0, kSlot};
 constexpr Tip kMainTips[] = {
-    { "Log Out Current User", ID_USER_LOGOUT },
-    kNoTip,
-    { "Print Test Results", 33056 },
-    kNoTip,
-    { "Context Help", kHelp },
+    {"Log Out Current User", ID_USER_LOGOUT}, kNoTip, {"Print Test Results", 33056}, kNoTip, {"Context Help", kHelp},
 };
-constexpr Gap kMainGaps[] = { { 1, 14 }, { 3, 14 }, { 4, 22 }, { -1, 0 } };
-constexpr ToolbarPictureLayout kMainPictures[] = { HelpButtonAt(4) };
+constexpr Gap kMainGaps[] = {{1, 14}, {3, 14}, {4, 22}, {-1, 0}};
+constexpr ToolbarPictureLayout kMainPictures[] = {HelpButtonAt(4)};
 
 static_assert(Count(kMainIds) == Count(kMainTips));
 
-const ToolbarSetup kMainSetup = { "Background", 2, kMainIds, Count(kMainIds), kMainTips, kMainGaps, nullptr, 0,
-    kMainPictures, Count(kMainPictures), 4 };
+const ToolbarSetup kMainSetup = {"Background", 2, kMainIds,      Count(kMainIds),      kMainTips, kMainGaps,
+                                 nullptr,      0, kMainPictures, Count(kMainPictures), 4};
 
-const ToolbarSetup* g_setups[TOOLBAR_SETUP_COUNT] = { &kMainSetup };
+const ToolbarSetup* g_setups[TOOLBAR_SETUP_COUNT] = {&kMainSetup};
 
-bool IsKind(ToolbarSetupKind kind)
-{
-    return kind >= 0 && kind < TOOLBAR_SETUP_COUNT;
-}
+bool IsKind(ToolbarSetupKind kind) { return kind >= 0 && kind < TOOLBAR_SETUP_COUNT; }
 
-bool HasToolbarSetup(ToolbarSetupKind kind)
-{
-    return IsKind(kind) && g_setups[kind];
-}
+bool HasToolbarSetup(ToolbarSetupKind kind) { return IsKind(kind) && g_setups[kind]; }
 
-} // namespace
+}   // namespace
 
 void RegisterToolbarSetup(ToolbarSetupKind kind, const ToolbarSetup& setup)
 {
@@ -60,7 +50,7 @@ const ToolbarSetup& GetToolbarSetup(ToolbarSetupKind kind)
 }
 
 BOOL ApplyToolbarSetup(CMainToolBar& bar, ToolbarSetupKind kind, CSerialFrame* owner, CComboBox* const* combos,
-    CBitmapButton* const* pictureButtons)
+                       CBitmapButton* const* pictureButtons)
 {
     if (!HasToolbarSetup(kind))
         return FALSE;
@@ -74,9 +64,9 @@ BOOL ApplyToolbarSetup(CMainToolBar& bar, ToolbarSetupKind kind, CSerialFrame* o
         if (!combo)
             continue;
         const ToolbarComboLayout& c = setup.combos[i];
-        comboSpecs.push_back({ combo, c.index, c.width, c.id, c.sorted });
+        comboSpecs.push_back({combo, c.index, c.width, c.id, c.sorted});
     }
-    comboSpecs.push_back({ nullptr, -1, 0, 0, FALSE });
+    comboSpecs.push_back({nullptr, -1, 0, 0, FALSE});
 
     std::vector<CMainToolBar::PictureButtonSpec> pictureSpecs;
     for (int i = 0; i < setup.pictureCount; ++i) {
@@ -86,11 +76,10 @@ BOOL ApplyToolbarSetup(CMainToolBar& bar, ToolbarSetupKind kind, CSerialFrame* o
             button = &owner->GetHelpButton();
         if (!button)
             continue;
-        pictureSpecs.push_back(
-            { button, p.bitmapUp, p.bitmapDown, p.bitmapDisabled, p.index, p.width, p.height, p.id });
+        pictureSpecs.push_back({button, p.bitmapUp, p.bitmapDown, p.bitmapDisabled, p.index, p.width, p.height, p.id});
     }
-    pictureSpecs.push_back({ nullptr, 0, 0, 0, -1, 0, 0, 0 });
+    pictureSpecs.push_back({nullptr, 0, 0, 0, -1, 0, 0, 0});
 
     return bar.SetupToolbar(setup.bitmap, setup.ids, setup.count, setup.tips, setup.placeholders, comboSpecs.data(),
-        pictureSpecs.data(), owner, setup.lastNextImage);
+                            pictureSpecs.data(), owner, setup.lastNextImage);
 }

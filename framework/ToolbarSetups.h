@@ -42,7 +42,7 @@ struct ToolbarComboLayout {
 struct ToolbarPictureLayout {
     UINT bitmapUp;
     UINT bitmapDown;
-    UINT bitmapDisabled; // 0: none
+    UINT bitmapDisabled;   // 0: none
     int index;
     int width;
     int height;
@@ -50,12 +50,12 @@ struct ToolbarPictureLayout {
 };
 
 struct ToolbarSetup {
-    const char* frameName; // for messages and tests
-    UINT bitmap; // strip bitmap "TOOLBAR_<n>"
+    const char* frameName;   // for messages and tests
+    UINT bitmap;             // strip bitmap "TOOLBAR_<n>"
     const UINT* ids;
     int count;
-    const CMainToolBar::TipSpec* tips; // count entries
-    const CMainToolBar::PlaceholderSpec* placeholders; // ended by index -1
+    const CMainToolBar::TipSpec* tips;                   // count entries
+    const CMainToolBar::PlaceholderSpec* placeholders;   // ended by index -1
     const ToolbarComboLayout* combos;
     int comboCount;
     const ToolbarPictureLayout* pictures;
@@ -75,20 +75,18 @@ namespace toolbar_setup {
 using Tip = CMainToolBar::TipSpec;
 using Gap = CMainToolBar::PlaceholderSpec;
 
-constexpr Tip kNoTip { nullptr, 0 };
+constexpr Tip kNoTip{nullptr, 0};
 constexpr UINT kHelp = TOOLBAR_CONTEXT_HELP_COMMAND;
 constexpr UINT kSlot = ID_TOOLBAR_HELP_SLOT;
-constexpr ToolbarPictureLayout HelpButtonAt(int index)
-{
-    return { IDB_HELP_UP, IDB_HELP_DOWN, 0, index, 22, 21, kHelp };
-}
+constexpr ToolbarPictureLayout HelpButtonAt(int index) { return {IDB_HELP_UP, IDB_HELP_DOWN, 0, index, 22, 21, kHelp}; }
 
-template <class T, std::size_t N> constexpr int Count(const T (&)[N])
+template <class T, std::size_t N>
+constexpr int Count(const T (&)[N])
 {
     return static_cast<int>(N);
 }
 
-} // namespace toolbar_setup
+}   // namespace toolbar_setup
 
 // Makes setup (of static lifetime) the set-up of kind; registering a kind
 // again replaces its set-up.
@@ -108,4 +106,4 @@ const ToolbarSetup& GetToolbarSetup(ToolbarSetupKind kind);
 // null entry for the context-help button takes owner's own help button.
 // FALSE for a kind without a set-up.
 BOOL ApplyToolbarSetup(CMainToolBar& bar, ToolbarSetupKind kind, CSerialFrame* owner,
-    CComboBox* const* combos = nullptr, CBitmapButton* const* pictureButtons = nullptr);
+                       CComboBox* const* combos = nullptr, CBitmapButton* const* pictureButtons = nullptr);

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "app/AccountDoc.h"
-#include "vocabulary/RatingList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageBox.h"
+#include "vocabulary/RatingList.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool SameWeights(const int a[kStyleCount], const int b[kStyleCount])
 static_assert(sizeof CPTypeData::kXTypeMarker == CPTypeData::kActiveNameSize);
 static_assert(CPTypeData::kHeaderSize == 56 && CPTypeData::kNewFileSize == 1082);
 
-}  // namespace
+}   // namespace
 
 CPTypeData::CPTypeData()
 {
@@ -259,10 +259,7 @@ BOOL CPTypeData::IsSameXType(const char* code, const int weights[kStyleCount]) c
     return SameWeights(weights, m_nXTypeWeights) ? TRUE : FALSE;
 }
 
-BOOL CPTypeData::IsXTypeActive() const
-{
-    return std::strcmp(m_szActiveName, kXTypeMarker) == 0 ? TRUE : FALSE;
-}
+BOOL CPTypeData::IsXTypeActive() const { return std::strcmp(m_szActiveName, kXTypeMarker) == 0 ? TRUE : FALSE; }
 
 CString CPTypeData::FindTestMatchingType(const char* code, const int weights[kStyleCount]) const
 {

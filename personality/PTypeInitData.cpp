@@ -8,7 +8,4 @@ CPTypeInitData::CPTypeInitData()
         answer = kAnswerUnanswered;
 }
 
-void CPTypeInitData::Serialize(CArchive& ar)
-{
-    CPTypeTest::SerializeAnswers(ar, m_nAnswers);
-}
+void CPTypeInitData::Serialize(CArchive& ar) { CPTypeTest::SerializeAnswers(ar, m_nAnswers); }

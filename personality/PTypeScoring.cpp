@@ -19,20 +19,14 @@ int WordIndex(const char* word, const char* const words[3])
             return strength;
     return -1;
 }
-}
+}   // namespace
 
 const char g_QuestionOrientation[kQuestionCount + 1] =
     "FJISFPISFJINFJINFJESTPINTPISTPESTJENFPENFJISTJESFPENTPENTJINTPENTPENFJISFPESTJIS";
 
-int ValidAnswer(int value)
-{
-    return value >= kAnswerUnanswered && value <= kAnswerStrongB ? value : kAnswerUnanswered;
-}
+int ValidAnswer(int value) { return value >= kAnswerUnanswered && value <= kAnswerStrongB ? value : kAnswerUnanswered; }
 
-char StyleLetter(int style)
-{
-    return style >= 0 && style < kStyleCount ? kLetters[style] : 0;
-}
+char StyleLetter(int style) { return style >= 0 && style < kStyleCount ? kLetters[style] : 0; }
 
 PreferenceStyle StyleFromLetter(char letter)
 {
@@ -47,20 +41,11 @@ PreferenceStyle OppositeStyle(int style)
     return style >= 0 && style < kStyleCount ? static_cast<PreferenceStyle>(style ^ 1) : STYLE_NONE;
 }
 
-int CriterionCodeOfStyle(int style)
-{
-    return style >= 0 && style < kStyleCount ? g_StyleTable[style].id : ATTR_END;
-}
+int CriterionCodeOfStyle(int style) { return style >= 0 && style < kStyleCount ? g_StyleTable[style].id : ATTR_END; }
 
-PreferenceStyle QuestionStyleA(int question)
-{
-    return StyleFromLetter(g_QuestionOrientation[question]);
-}
+PreferenceStyle QuestionStyleA(int question) { return StyleFromLetter(g_QuestionOrientation[question]); }
 
-PreferenceStyle QuestionStyleB(int question)
-{
-    return OppositeStyle(QuestionStyleA(question));
-}
+PreferenceStyle QuestionStyleB(int question) { return OppositeStyle(QuestionStyleA(question)); }
 
 PreferenceStyle GetAnswerScore(int answer, PreferenceStyle styleA, PreferenceStyle styleB, int* points)
 {

@@ -50,8 +50,8 @@ struct PreferenceScores {
 
 // One row of the possible-types list.
 struct PossibleType {
-    char code[5];   // four letters and NUL
-    int mostLikely; // 1 for the one clear type, else 0
+    char code[5];     // four letters and NUL
+    int mostLikely;   // 1 for the one clear type, else 0
 };
 constexpr int kMaxPossibleTypes = 16;
 

@@ -15,8 +15,8 @@ public:
 
     MagazineRow GetRow() const;
 
-    int m_nCover;                  // bitmap resource id of the cover (112 x 149)
-    int m_nPage;                   // bitmap resource id of the open magazine (621 x 372)
-    int m_nInterest;               // interest id 81-90
-    CSprite* m_pSprite = nullptr;  // the cover's sprite in the rack's sprite list; not owned
+    int m_nCover;                   // bitmap resource id of the cover (112 x 149)
+    int m_nPage;                    // bitmap resource id of the open magazine (621 x 372)
+    int m_nInterest;                // interest id 81-90
+    CSprite* m_pSprite = nullptr;   // the cover's sprite in the rack's sprite list; not owned
 };

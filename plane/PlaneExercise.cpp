@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "app/AccountDoc.h"
 #include "plane/Magazine.h"
 #include "plane/PlaneFrameSite.h"
-#include "app/AccountDoc.h"
-#include "vocabulary/AttrTable.h"
-#include "vocabulary/AttrTables.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/ObList.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 
 const MagazineRow CPlaneExercise::kDefaultOrder[kMagazines] = {
     {338, 344, 81},   // Arts
@@ -50,7 +50,7 @@ void RequireSection(CArchive& ar, std::uint64_t size, const char* section, std::
     throw CArchiveException(CArchiveException::endOfFile, CString(reason));
 }
 
-}  // namespace
+}   // namespace
 
 CPlaneExercise::CPlaneExercise()
 {
@@ -60,7 +60,8 @@ CPlaneExercise::CPlaneExercise()
 
 bool CPlaneExercise::IsTypeId(int id)
 {
-    return std::any_of(std::begin(kOppositeTypes), std::end(kOppositeTypes), [id](const int* row) { return row[0] == id; });
+    return std::any_of(std::begin(kOppositeTypes), std::end(kOppositeTypes),
+                       [id](const int* row) { return row[0] == id; });
 }
 
 bool CPlaneExercise::IsMagazineOrder(const MagazineRow rows[kMagazines])

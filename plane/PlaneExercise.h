@@ -26,9 +26,9 @@ class IPlaneFrameSite;
 
 // One row of the magazine-order table.
 struct MagazineRow {
-    int cover;     // bitmap resource id of the cover
-    int page;      // bitmap resource id of the open magazine
-    int interest;  // interest id 81-90
+    int cover;      // bitmap resource id of the cover
+    int page;       // bitmap resource id of the open magazine
+    int interest;   // interest id 81-90
 
     friend bool operator==(const MagazineRow&, const MagazineRow&) = default;
 };
@@ -39,9 +39,9 @@ public:
     static constexpr int kSeatChoices = 3;
     static constexpr int kTypes = 6;
     static constexpr int kFormatVersion = 1;
-    static constexpr int kHeaderSize = 4;           // version byte and three tip flags
+    static constexpr int kHeaderSize = 4;   // version byte and three tip flags
     static constexpr int kSeatSectionSize = 6;
-    static constexpr int kMagazineSectionGap = 12;  // from the end of the header to the magazine section
+    static constexpr int kMagazineSectionGap = 12;   // from the end of the header to the magazine section
     static constexpr int kMagazineSectionSize = 60;
     static constexpr int kFileSize = kHeaderSize + kMagazineSectionGap + kMagazineSectionSize;
 
@@ -114,9 +114,9 @@ public:
     // Whether the id is one of the six occupational personality types.
     static bool IsTypeId(int id);
 
-    MagazineRow m_Magazines[kMagazines];   // row 0 the most preferred
-    int m_nChoices[kSeatChoices];          // 91-96, or 97 (ATTR_NONE) for no choice
-    int m_nFormatVersion = kFormatVersion; // as the header last read or wrote it
+    MagazineRow m_Magazines[kMagazines];     // row 0 the most preferred
+    int m_nChoices[kSeatChoices];            // 91-96, or 97 (ATTR_NONE) for no choice
+    int m_nFormatVersion = kFormatVersion;   // as the header last read or wrote it
 
     BOOL m_bSeatsChanged = FALSE;
     BOOL m_bMagazinesChanged = FALSE;

@@ -9,10 +9,10 @@
 #include <iterator>
 #include <map>
 
-#include "vocabulary/AttrTables.h"
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerTexts.h"
 #include "platform/base/Cp1252.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -22,7 +22,14 @@ enum Column : int {
     COL_CROSSWALK1,
     COL_CROSSWALK2,
     COL_OOH_PATH,
-    COL_E, COL_I, COL_S, COL_N, COL_T, COL_F, COL_J, COL_P,
+    COL_E,
+    COL_I,
+    COL_S,
+    COL_N,
+    COL_T,
+    COL_F,
+    COL_J,
+    COL_P,
     COL_CODE,
     COL_INTERESTS,
     COL_ACTIVITIES,
@@ -41,11 +48,15 @@ enum Column : int {
 };
 
 const char* const kColumnNames[COL_COUNT] = {
-    "title", "description", "crosswalk1", "crosswalk2", "oohPath",
-    "E", "I", "S", "N", "T", "F", "J", "P",
-    "code", "interests", "activities", "traits", "contexts", "category",
-    "growth", "growthPercent", "openings", "earnings", "unemployment", "partTime",
-    "education", "selfEmployed",
+    "title",      "description", "crosswalk1",
+    "crosswalk2", "oohPath",     "E",
+    "I",          "S",           "N",
+    "T",          "F",           "J",
+    "P",          "code",        "interests",
+    "activities", "traits",      "contexts",
+    "category",   "growth",      "growthPercent",
+    "openings",   "earnings",    "unemployment",
+    "partTime",   "education",   "selfEmployed",
 };
 
 // The attribute table of each id-list column and how messages call one of
@@ -63,10 +74,7 @@ const ListColumn kListColumns[] = {
     {COL_CONTEXTS, g_ContextTable, "a work context"},
 };
 
-char FoldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Folded(std::string_view s)
 {
@@ -76,10 +84,7 @@ std::string Folded(std::string_view s)
     return out;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return Folded(a) == Folded(b);
-}
+bool EqualNoCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 std::string_view Trim(std::string_view s)
 {
@@ -248,11 +253,13 @@ public:
             const auto c = static_cast<Column>(COL_E + s);
             int value = 0;
             if (Field(c).empty()) {
-                Fail(c, "is empty while other personality columns are filled (leave all eight empty for no personality data)");
+                Fail(c, "is empty while other personality columns are filled (leave all eight empty for no personality "
+                        "data)");
             } else if (!ParseInt(Field(c), value)) {
                 Fail(c, Quote(Field(c)) + " is not a whole number");
             } else if (s == 0 && (value < 1 || value > 99)) {
-                Fail(c, std::to_string(value) + " is out of range 1..99 (leave all eight empty for no personality data)");
+                Fail(c,
+                     std::to_string(value) + " is out of range 1..99 (leave all eight empty for no personality data)");
             } else if (value < 0 || value > 100) {
                 Fail(c, std::to_string(value) + " is out of range 0..100");
             } else {
@@ -264,9 +271,9 @@ public:
             const int a = percent[static_cast<std::size_t>(s)];
             const int b = percent[static_cast<std::size_t>(s + 1)];
             if (valid[s] && valid[s + 1] && a + b != 100)
-                Fail(static_cast<Column>(COL_E + s + 1), std::string(kColumnNames[COL_E + s]) + " " + std::to_string(a) + " and " +
-                                                             kColumnNames[COL_E + s + 1] + " " + std::to_string(b) +
-                                                             " do not sum to 100");
+                Fail(static_cast<Column>(COL_E + s + 1), std::string(kColumnNames[COL_E + s]) + " " +
+                                                             std::to_string(a) + " and " + kColumnNames[COL_E + s + 1] +
+                                                             " " + std::to_string(b) + " do not sum to 100");
         }
     }
 
@@ -304,7 +311,8 @@ public:
             if (!Trim(item).empty())
                 items.push_back(Trim(item));
         if (items.size() > static_cast<std::size_t>(CAREER_MAX_IDS)) {
-            Fail(list.column, std::to_string(items.size()) + " ids; a list holds at most " + std::to_string(CAREER_MAX_IDS));
+            Fail(list.column,
+                 std::to_string(items.size()) + " ids; a list holds at most " + std::to_string(CAREER_MAX_IDS));
             return {};
         }
         std::vector<int> ids;
@@ -340,7 +348,8 @@ public:
         int index = 0;
         if (ParseInt(field, index)) {
             if (index < 0 || index >= CAREER_CATEGORY_ROWS) {
-                Fail(COL_CATEGORY, std::to_string(index) + " is out of range 0.." + std::to_string(CAREER_CATEGORY_ROWS - 1));
+                Fail(COL_CATEGORY,
+                     std::to_string(index) + " is out of range 0.." + std::to_string(CAREER_CATEGORY_ROWS - 1));
                 return CAREER_CATEGORY_NONE;
             }
             return index;
@@ -348,8 +357,8 @@ public:
         for (int i = 0; i < CAREER_CATEGORY_ROWS; ++i)
             if (EqualNoCase(g_CareerCategories[i].name, field))
                 return i;
-        Fail(COL_CATEGORY, Quote(field) + " is neither a category index 0.." + std::to_string(CAREER_CATEGORY_ROWS - 1) +
-                               " nor a category name");
+        Fail(COL_CATEGORY, Quote(field) + " is neither a category index 0.." +
+                               std::to_string(CAREER_CATEGORY_ROWS - 1) + " nor a category name");
         return CAREER_CATEGORY_NONE;
     }
 
@@ -397,7 +406,7 @@ void AppendWrapped(std::string& text, const std::vector<std::string>& words, std
     text += "\n";
 }
 
-}  // namespace
+}   // namespace
 
 const std::vector<std::string>& CareerTableReader::ColumnNames()
 {
@@ -479,7 +488,8 @@ bool CareerTableReader::Read(std::string_view text, const std::string& name)
         if (!career.title.empty()) {
             const auto [it, added] = titleLines.emplace(Folded(career.title), lineNumber);
             if (!added)
-                row.Fail(COL_TITLE, RowReader::Quote(row.Field(COL_TITLE)) + " repeats the title of line " + std::to_string(it->second));
+                row.Fail(COL_TITLE, RowReader::Quote(row.Field(COL_TITLE)) + " repeats the title of line " +
+                                        std::to_string(it->second));
         }
         career.description = row.Text(COL_DESCRIPTION, true);
         career.crosswalk1 = row.Crosswalk(COL_CROSSWALK1, true);
@@ -516,36 +526,35 @@ bool CareerTableReader::Read(std::string_view text, const std::string& name)
 
 std::string CareerTableReader::ColumnHelp()
 {
-    std::string text =
-        "The career table is tab-separated UTF-8 text with one career per row. The\n"
-        "first row names the columns, in any order; each column below must appear\n"
-        "exactly once (letter case of the names is ignored). Blank rows and rows\n"
-        "starting with '#' are skipped; messages give line numbers of the file.\n"
-        "Every field is trimmed of surrounding spaces. Texts are stored in\n"
-        "Windows-1252: characters it cannot hold, and control characters, are\n"
-        "refused.\n"
-        "\n"
-        "  title          the career title; required; no two rows share a title\n"
-        "                 (letter case ignored)\n"
-        "  description    the description text; required\n"
-        "  crosswalk1     codes and titles of the career in an occupational\n"
-        "                 classification, items separated by '|' (stored separated\n"
-        "                 by TAB), e.g. \"13-2011 | Accountants and Auditors\"; required\n"
-        "  crosswalk2     a second classification, written the same way; may be empty\n"
-        "  oohPath        path of the career's page below the Occupational Outlook\n"
-        "                 Handbook's base address, e.g.\n"
-        "                 \"business-and-financial/accountants-and-auditors.htm\";\n"
-        "                 may be empty\n"
-        "  E I S N T F J P  percent of people in the career who prefer each style:\n"
-        "                 whole numbers; each pair E+I, S+N, T+F, J+P sums to 100 and\n"
-        "                 E lies within 1..99. Leave all eight empty when there is no\n"
-        "                 personality data.\n"
-        "  code           the occupational personality code as letters of R I A S E C,\n"
-        "                 first letter first, e.g. \"RIA\"; may be empty\n"
-        "  interests, activities, traits, contexts\n"
-        "                 attribute names separated by ';' (letter case ignored; an\n"
-        "                 attribute's id number is accepted too), each at most once,\n"
-        "                 at most 19 per list; may be empty. The names:\n";
+    std::string text = "The career table is tab-separated UTF-8 text with one career per row. The\n"
+                       "first row names the columns, in any order; each column below must appear\n"
+                       "exactly once (letter case of the names is ignored). Blank rows and rows\n"
+                       "starting with '#' are skipped; messages give line numbers of the file.\n"
+                       "Every field is trimmed of surrounding spaces. Texts are stored in\n"
+                       "Windows-1252: characters it cannot hold, and control characters, are\n"
+                       "refused.\n"
+                       "\n"
+                       "  title          the career title; required; no two rows share a title\n"
+                       "                 (letter case ignored)\n"
+                       "  description    the description text; required\n"
+                       "  crosswalk1     codes and titles of the career in an occupational\n"
+                       "                 classification, items separated by '|' (stored separated\n"
+                       "                 by TAB), e.g. \"13-2011 | Accountants and Auditors\"; required\n"
+                       "  crosswalk2     a second classification, written the same way; may be empty\n"
+                       "  oohPath        path of the career's page below the Occupational Outlook\n"
+                       "                 Handbook's base address, e.g.\n"
+                       "                 \"business-and-financial/accountants-and-auditors.htm\";\n"
+                       "                 may be empty\n"
+                       "  E I S N T F J P  percent of people in the career who prefer each style:\n"
+                       "                 whole numbers; each pair E+I, S+N, T+F, J+P sums to 100 and\n"
+                       "                 E lies within 1..99. Leave all eight empty when there is no\n"
+                       "                 personality data.\n"
+                       "  code           the occupational personality code as letters of R I A S E C,\n"
+                       "                 first letter first, e.g. \"RIA\"; may be empty\n"
+                       "  interests, activities, traits, contexts\n"
+                       "                 attribute names separated by ';' (letter case ignored; an\n"
+                       "                 attribute's id number is accepted too), each at most once,\n"
+                       "                 at most 19 per list; may be empty. The names:\n";
     for (const ListColumn& list : kListColumns) {
         std::vector<std::string> words;
         for (const AttrEntry* row = list.table; row->name; ++row)
@@ -559,19 +568,19 @@ std::string CareerTableReader::ColumnHelp()
         std::snprintf(line, sizeof line, "                 %2d %s\n", i, g_CareerCategories[i].name);
         text += line;
     }
-    text +=
-        "  growth         outlook level of the employment growth in number of jobs\n"
-        "  growthPercent  outlook level of the employment growth in percent\n"
-        "  openings       outlook level of the yearly job openings\n"
-        "  earnings       outlook level of the median earnings\n"
-        "  unemployment   outlook level of the unemployment rate\n"
-        "  partTime       outlook level of the share of part-time workers\n"
-        "                 outlook levels: 0 very high, 1 high, 2 low, 3 very low,\n"
-        "                 4 no data\n"
-        "  education      the education and training index:\n";
+    text += "  growth         outlook level of the employment growth in number of jobs\n"
+            "  growthPercent  outlook level of the employment growth in percent\n"
+            "  openings       outlook level of the yearly job openings\n"
+            "  earnings       outlook level of the median earnings\n"
+            "  unemployment   outlook level of the unemployment rate\n"
+            "  partTime       outlook level of the share of part-time workers\n"
+            "                 outlook levels: 0 very high, 1 high, 2 low, 3 very low,\n"
+            "                 4 no data\n"
+            "  education      the education and training index:\n";
     for (int i = 0; i < CAREER_EDUCATION_COUNT; ++i) {
         char line[96];
-        std::snprintf(line, sizeof line, "                 %2d %s\n", i, std::strcmp(GetEducationLabel(i), "--") == 0 ? "no data" : GetEducationLabel(i));
+        std::snprintf(line, sizeof line, "                 %2d %s\n", i,
+                      std::strcmp(GetEducationLabel(i), "--") == 0 ? "no data" : GetEducationLabel(i));
         text += line;
     }
     text += "  selfEmployed   percent of the workers who are self-employed, 0..100,\n"

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/ComponentDumpers.h"
-#include "tools/DumpText.h"
 #include "analyzer/Journal.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
+#include "tools/ComponentDumpers.h"
+#include "tools/DumpText.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void DumpEntry(const CEntryInfo& entry, int number, std::ostream& out)
         out << "            " << attribute->GetRuntimeClass()->m_lpszClassName << " " << attribute->GetId() << " "
             << (name ? name : "(unknown id)") << "\n";
     }
-    out << "          reserved: " << entry.m_dwReserved1 << ", " << entry.m_dwReserved2 << ", " << Quoted(entry.m_strReserved)
-        << "\n";
+    out << "          reserved: " << entry.m_dwReserved1 << ", " << entry.m_dwReserved2 << ", "
+        << Quoted(entry.m_strReserved) << "\n";
 }
 
 // The years in file order, every page and entry as stored.
@@ -42,7 +42,8 @@ void DumpYears(const CJournal& journal, std::ostream& out)
                 << Plural(month->GetDayCount(), "page", "pages") << "\n";
             for (int d = 0; d < month->GetDayCount(); ++d) {
                 const CDayEntry* day = month->GetDayAt(d);
-                out << "      day " << day->GetDay() << ": " << Plural(day->GetEntryCount(), "entry", "entries") << "\n";
+                out << "      day " << day->GetDay() << ": " << Plural(day->GetEntryCount(), "entry", "entries")
+                    << "\n";
                 for (int e = 0; e < day->GetEntryCount(); ++e)
                     DumpEntry(*day->GetEntryAt(e), e + 1, out);
             }
@@ -52,7 +53,7 @@ void DumpYears(const CJournal& journal, std::ostream& out)
 
 const char* TipText(BOOL flag) { return flag ? " (starts by itself)" : ""; }
 
-}  // namespace
+}   // namespace
 
 void DumpAnalyzer(CArchive& ar, std::ostream& out)
 {

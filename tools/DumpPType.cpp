@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
-#include "tools/ComponentDumpers.h"
 #include "personality/PTypeData.h"
 #include "personality/PTypeInitData.h"
 #include "personality/PTypeScoring.h"
 #include "platform/base/Archive.h"
+#include "tools/ComponentDumpers.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ std::string StyleValues(const int values[kStyleCount], bool sign)
     std::string text;
     for (int style = 0; style < kStyleCount; ++style) {
         char buf[24];
-        std::snprintf(buf, sizeof buf, sign && values[style] > 0 ? " %c=+%d" : " %c=%d", StyleLetter(style), values[style]);
+        std::snprintf(buf, sizeof buf, sign && values[style] > 0 ? " %c=+%d" : " %c=%d", StyleLetter(style),
+                      values[style]);
         text += buf;
     }
     return text;
@@ -100,7 +101,7 @@ void ReadPart(const char* part, Read read)
     }
 }
 
-}  // namespace
+}   // namespace
 
 void DumpPType(CArchive& ar, std::ostream& out)
 {
@@ -150,10 +151,11 @@ void DumpPType(CArchive& ar, std::ostream& out)
     }
     for (int slot = 0; slot < CPTypeData::kSlotCount; ++slot) {
         const CPTypeTest& test = data.m_tests[slot];
-        out << "slot " << slot + 1 << ": " << QuotedText(test.m_strName.view()) << (test.IsUsed() ? "" : " (free)") << "\n";
-        out << "  evaluation time: " << TimeText(test.m_timeEvaluated) << "\n";
-        out << "  type code: " << QuotedText(test.m_strTypeCode.view()) << (test.IsEvaluated() ? "" : " (not evaluated)")
+        out << "slot " << slot + 1 << ": " << QuotedText(test.m_strName.view()) << (test.IsUsed() ? "" : " (free)")
             << "\n";
+        out << "  evaluation time: " << TimeText(test.m_timeEvaluated) << "\n";
+        out << "  type code: " << QuotedText(test.m_strTypeCode.view())
+            << (test.IsEvaluated() ? "" : " (not evaluated)") << "\n";
         DumpAnswers(out, "  ", test.m_nAnswers);
         out << "  scores:" << ScoreValues(test.m_scores) << "\n";
         int weights[kStyleCount];
@@ -166,9 +168,9 @@ void DumpInitPType(CArchive& ar, std::ostream& out)
 {
     CPTypeInitData init;
     if (ar.BytesRemaining() < 4u * kQuestionCount) {
-        throw CArchiveException(CArchiveException::endOfFile,
-                                "80 answers are " + std::to_string(4 * kQuestionCount) + " bytes, the file " +
-                                    std::to_string(ar.BytesRemaining()));
+        throw CArchiveException(CArchiveException::endOfFile, "80 answers are " + std::to_string(4 * kQuestionCount) +
+                                                                  " bytes, the file " +
+                                                                  std::to_string(ar.BytesRemaining()));
     }
     init.Serialize(ar);
     DumpAnswers(out, "", init.m_nAnswers);

@@ -1,13 +1,12 @@
-#include "tools/ComponentDumpers.h"
-
 #include <cstdio>
 #include <string>
 
-#include "vocabulary/AttrTable.h"
-#include "vocabulary/AttrTables.h"
 #include "plane/PlaneExercise.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "tools/ComponentDumpers.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ void DumpSeat(std::ostream& out, const char* place, unsigned stored, int read)
     out << "\n";
 }
 
-}  // namespace
+}   // namespace
 
 void DumpPlane(CArchive& ar, std::ostream& out)
 {
@@ -99,8 +98,8 @@ void DumpPlane(CArchive& ar, std::ostream& out)
     out << "magazine section (offset 16), most preferred first:\n";
     for (int i = 0; i < CPlaneExercise::kMagazines; ++i) {
         char line[96];
-        std::snprintf(line, sizeof line, "  %2d. cover %d, page %d, interest %d ", i + 1, stored[i].cover, stored[i].page,
-                      stored[i].interest);
+        std::snprintf(line, sizeof line, "  %2d. cover %d, page %d, interest %d ", i + 1, stored[i].cover,
+                      stored[i].page, stored[i].interest);
         out << line << NameOf(g_InterestTable, stored[i].interest);
         if (order) {
             const int level = CPlaneExercise::kRowLevels[i];

@@ -1,15 +1,15 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/ComponentDumpers.h"
-#include "tools/DumpText.h"
 #include "app/UserInfo.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
+#include "tools/ComponentDumpers.h"
+#include "tools/DumpText.h"
 
 namespace {
 
-}  // namespace
+}   // namespace
 
 void DumpUserInfo(CArchive& ar, std::ostream& out)
 {
@@ -31,7 +31,7 @@ void DumpUserInfo(CArchive& ar, std::ostream& out)
         const CUserRecord* user = info.GetUser(i);
         // Never the password field itself: only what kind it is.
         out << "user " << i << ": " << Quoted(user->GetName()) << ", folder " << user->GetFolder().GetString()
-            << ", created " << user->GetCreated().Format("%Y-%m-%d %H:%M:%S").GetString() << " local time, password: "
-            << (user->HasPlainPassword() ? "plain (older file)" : "verifier") << "\n";
+            << ", created " << user->GetCreated().Format("%Y-%m-%d %H:%M:%S").GetString()
+            << " local time, password: " << (user->HasPlainPassword() ? "plain (older file)" : "verifier") << "\n";
     }
 }

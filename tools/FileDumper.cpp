@@ -8,24 +8,25 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/ComponentDumpers.h"
-#include "tools/DumpText.h"
 #include "app/AccountDoc.h"
-#include "vocabulary/AttrTable.h"
-#include "vocabulary/AttrTables.h"
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerTable.h"
 #include "brainstormer/CareerTexts.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "tools/ComponentDumpers.h"
+#include "tools/DumpText.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
 std::string AttributeName(int id)
 {
-    for (const AttrEntry* table : {g_InterestTable, g_ActivityTable, g_TraitTable, g_ContextTable, g_StyleTable, g_TypeTable}) {
+    for (const AttrEntry* table :
+         {g_InterestTable, g_ActivityTable, g_TraitTable, g_ContextTable, g_StyleTable, g_TypeTable}) {
         CAttrTable lookup(table);
         if (const char* name = lookup.NameFromId(id))
             return name;
@@ -37,14 +38,15 @@ std::string AttributeName(int id)
 
 void DumpRatingList(std::ostream& out, const char* title, const CRatingList& list)
 {
-    out << title << ": " << list.GetCount() << " item" << (list.GetCount() == 1 ? "" : "s") << "; weights +2=" << list.m_nWeightPlus2
-        << " +1=" << list.m_nWeightPlus1 << " -1=" << list.m_nWeightMinus1 << " -2=" << list.m_nWeightMinus2 << "\n";
+    out << title << ": " << list.GetCount() << " item" << (list.GetCount() == 1 ? "" : "s")
+        << "; weights +2=" << list.m_nWeightPlus2 << " +1=" << list.m_nWeightPlus1 << " -1=" << list.m_nWeightMinus1
+        << " -2=" << list.m_nWeightMinus2 << "\n";
     for (int i = 0; i < list.GetCount(); ++i) {
         const RatingItem& item = list.GetItem(i);
         char group[8];
         std::snprintf(group, sizeof group, "%+d", item.value);
-        out << "  " << item.id << " " << AttributeName(item.id) << ": group " << (item.value == 0 ? "0" : group) << ", weight "
-            << list.GetWeight(i) << "\n";
+        out << "  " << item.id << " " << AttributeName(item.id) << ": group " << (item.value == 0 ? "0" : group)
+            << ", weight " << list.GetWeight(i) << "\n";
     }
 }
 
@@ -117,10 +119,7 @@ private:
 };
 
 // Database texts are Windows-1252; the dump is UTF-8 like the terminal.
-std::string QuotedText(const char* text)
-{
-    return text ? Quoted(text) : "(none)";
-}
+std::string QuotedText(const char* text) { return text ? Quoted(text) : "(none)"; }
 
 std::string IdListText(const LONG* ids)
 {
@@ -130,10 +129,7 @@ std::string IdListText(const LONG* ids)
     return text.empty() ? "(none)" : text;
 }
 
-std::string LevelText(LONG level)
-{
-    return std::to_string(level) + " " + GetOutlookLevelName(level);
-}
+std::string LevelText(LONG level) { return std::to_string(level) + " " + GetOutlookLevelName(level); }
 
 bool HasPersonalityData(const CareerRecord& r)
 {
@@ -214,8 +210,8 @@ int DumpCareerDb(const std::string& path, const std::vector<BYTE>& bytes, const 
     text << path << ": career database, " << bytes.size() << " bytes\n";
     text << "version: " << (version >> 16) << "." << (version & 0xFFFF) << "\n";
     text << "data block N: " << dataBytes << " bytes; record block B: " << recordBytes << " bytes ("
-         << recordBytes / CAREER_RECORD_SIZE << " records with the end record); string pool: " << dataBytes - recordBytes
-         << " bytes\n";
+         << recordBytes / CAREER_RECORD_SIZE
+         << " records with the end record); string pool: " << dataBytes - recordBytes << " bytes\n";
     int withPersonality = 0;
     int perCategory[CAREER_CATEGORY_ROWS] = {};
     for (int i = 0; i < table.GetCount(); ++i) {
@@ -234,7 +230,8 @@ int DumpCareerDb(const std::string& path, const std::vector<BYTE>& bytes, const 
     if (!options.career.empty()) {
         const int index = FindCareer(table, options.career);
         if (index < 0) {
-            err << path << ": no career " << options.career << " (indexes 0.." << table.GetCount() - 1 << ", or a title)\n";
+            err << path << ": no career " << options.career << " (indexes 0.." << table.GetCount() - 1
+                << ", or a title)\n";
             return 1;
         }
         DumpCareer(table, index, text);
@@ -249,16 +246,20 @@ const std::map<std::string, std::pair<const char*, Dumper>>& Dumpers()
 {
     static const std::map<std::string, std::pair<const char*, Dumper>> dumpers = {
         {"account", {"account document", DumpAccount}},
-        {"ratinglist", {"rating list image", [](CArchive& ar, std::ostream& out) {
-             CRatingList list;
-             list.Serialize(ar);
-             DumpRatingList(out, "rating list", list);
-         }}},
-        {"scorearray", {"score array image", [](CArchive& ar, std::ostream& out) {
-             CAttrScoreArray scores;
-             scores.Serialize(ar);
-             DumpScoreArray(out, "score array", scores);
-         }}},
+        {"ratinglist",
+         {"rating list image",
+          [](CArchive& ar, std::ostream& out) {
+              CRatingList list;
+              list.Serialize(ar);
+              DumpRatingList(out, "rating list", list);
+          }}},
+        {"scorearray",
+         {"score array image",
+          [](CArchive& ar, std::ostream& out) {
+              CAttrScoreArray scores;
+              scores.Serialize(ar);
+              DumpScoreArray(out, "score array", scores);
+          }}},
         {"userinfo", {"user database", DumpUserInfo}},
         {"ptype", {"Personality Type data file", DumpPType}},
         {"initptype", {"Personality Type demonstration file", DumpInitPType}},
@@ -269,7 +270,7 @@ const std::map<std::string, std::pair<const char*, Dumper>>& Dumpers()
     return dumpers;
 }
 
-}  // namespace
+}   // namespace
 
 std::string KindFromFileName(const std::string& path)
 {
@@ -296,7 +297,8 @@ int DumpFile(const std::string& path, const std::string& kindGiven, std::ostream
     const bool careerDb = kind == "occdb";
     auto it = Dumpers().find(kind);
     if (!careerDb && it == Dumpers().end()) {
-        err << path << ": unknown kind of file" << (kind.empty() ? "" : " '" + kind + "'") << "; give one with --type\n";
+        err << path << ": unknown kind of file" << (kind.empty() ? "" : " '" + kind + "'")
+            << "; give one with --type\n";
         return 2;
     }
     if (!careerDb && !options.career.empty()) {

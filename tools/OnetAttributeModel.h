@@ -16,8 +16,8 @@
 #include <array>
 #include <vector>
 
-#include "tools/OnetTables.h"
 #include "brainstormer/CareerRecord.h"
+#include "tools/OnetTables.h"
 
 struct OnetAttributes {
     std::vector<int> codeIds;       // RIASEC ids 91..96, first letter first
@@ -56,8 +56,8 @@ public:
     // the career x ids of the category), or 16 ("Not in a category") when
     // no overlap reaches the minimum. The model's candidates are the
     // categories a counsellor would consider for the occupation's group.
-    static int BestCategory(const std::vector<int>& activities, const std::vector<int>& traits, const std::vector<int>& contexts,
-                            unsigned candidates = 0xFFFFu);
+    static int BestCategory(const std::vector<int>& activities, const std::vector<int>& traits,
+                            const std::vector<int>& contexts, unsigned candidates = 0xFFFFu);
     // The raw scores' mean and spread per id over these occupations: the
     // model's standardizing constants are these values for the full
     // tables (recomputed with `onet2careers --score-spreads`).

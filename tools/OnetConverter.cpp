@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/base/Cp1252.h"
 #include "tools/CareerTableReader.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/CareerCategory.h"
-#include "platform/base/Cp1252.h"
 
 namespace {
 
@@ -85,22 +85,13 @@ std::string Number(double value, const char* format)
     return buf;
 }
 
-}  // namespace
+}   // namespace
 
-double OnetConverter::GrowthFactor()
-{
-    return kBracketYears / kProjectionYears * kEmployment1994 / kEmployment2024;
-}
+double OnetConverter::GrowthFactor() { return kBracketYears / kProjectionYears * kEmployment1994 / kEmployment2024; }
 
-double OnetConverter::OpeningsFactor()
-{
-    return kEmployment1994 / kEmployment2024;
-}
+double OnetConverter::OpeningsFactor() { return kEmployment1994 / kEmployment2024; }
 
-double OnetConverter::PriceFactor()
-{
-    return kPrices1994 / kPrices2024;
-}
+double OnetConverter::PriceFactor() { return kPrices1994 / kPrices2024; }
 
 int OnetConverter::GrowthLevel(double changeThousands)
 {
@@ -119,10 +110,7 @@ int OnetConverter::OpeningsLevel(double openingsThousands)
     return Bracket(openingsThousands * 1000.0 * OpeningsFactor(), 67000, 27800, 9000);
 }
 
-int OnetConverter::EarningsLevel(double medianWage)
-{
-    return Bracket(medianWage * PriceFactor(), 30700, 22000, 16800);
-}
+int OnetConverter::EarningsLevel(double medianWage) { return Bracket(medianWage * PriceFactor(), 30700, 22000, 16800); }
 
 int OnetConverter::EducationIndex(const std::string& onetCode, int education, int experience, int training)
 {
@@ -153,8 +141,7 @@ int OnetConverter::EducationIndex(const std::string& onetCode, int education, in
         // Some college without more than moderate training: the nearest
         // is postsecondary training; else training of under a year.
         return education == 6 ? 5 : 4;
-    default:
-        return 8;
+    default: return 8;
     }
 }
 
@@ -209,7 +196,9 @@ void OnetConverter::Convert(const std::vector<OnetOccupation>& occupations)
         c.unemploymentLevel = OUTLOOK_NO_DATA;
         c.partTimeLevel = OUTLOOK_NO_DATA;
         c.education = EducationIndex(o.onetCode, o.educationCode, o.experienceCode, o.trainingCode);
-        c.selfEmployedPercent = std::isnan(o.selfEmployedPercent) ? 0.0f : static_cast<float>(std::clamp(o.selfEmployedPercent, 0.0, 100.0));
+        c.selfEmployedPercent = std::isnan(o.selfEmployedPercent)
+                                    ? 0.0f
+                                    : static_cast<float>(std::clamp(o.selfEmployedPercent, 0.0, 100.0));
         m_careers.push_back(std::move(career));
     }
     std::stable_sort(m_careers.begin(), m_careers.end(), [](const OnetCareer& a, const OnetCareer& b) {
@@ -227,7 +216,9 @@ std::string OnetConverter::TableText() const
     }
     std::string text =
         "# Vocatrix career table converted from the O*NET and BLS tables by onet2careers; data/README.md\n"
-        "# documents every mapping. " + std::to_string(m_careers.size()) + " careers.\n"
+        "# documents every mapping. " +
+        std::to_string(m_careers.size()) +
+        " careers.\n"
         "# Includes information from the O*NET Database by the U.S. Department of Labor, Employment and Training\n"
         "# Administration (USDOL/ETA), used under the CC BY 4.0 license. O*NET\xC2\xAE is a trademark of USDOL/ETA.\n"
         "# The O*NET data were selected, rescaled and mapped onto this program's attributes; USDOL/ETA has not\n"
@@ -236,8 +227,9 @@ std::string OnetConverter::TableText() const
         "# Bureau of Labor Statistics (public domain). Use does not imply endorsement by BLS.\n"
         "# The personality-type percentages E I S N T F J P are estimates from interest scores and work styles;\n"
         "# no table gives them. Unemployment and part-time levels are 4 (no data).\n"
-        "# Derived from the nearest occupations: work styles of " + std::to_string(styles) + " careers, activities of " +
-        std::to_string(activities) + ", work context of " + std::to_string(contexts) + ".\n";
+        "# Derived from the nearest occupations: work styles of " +
+        std::to_string(styles) + " careers, activities of " + std::to_string(activities) + ", work context of " +
+        std::to_string(contexts) + ".\n";
     const std::vector<std::string>& columns = CareerTableReader::ColumnNames();
     for (std::size_t i = 0; i < columns.size(); ++i)
         text += (i ? "\t" : "") + columns[i];
@@ -261,7 +253,8 @@ std::string OnetConverter::TableText() const
         fields.push_back(Names(g_TraitTable, c.traitIds));
         fields.push_back(Names(g_ContextTable, c.contextIds));
         fields.push_back(std::to_string(c.category));
-        for (int level : {c.growthLevel, c.growthPercentLevel, c.openingsLevel, c.earningsLevel, c.unemploymentLevel, c.partTimeLevel})
+        for (int level : {c.growthLevel, c.growthPercentLevel, c.openingsLevel, c.earningsLevel, c.unemploymentLevel,
+                          c.partTimeLevel})
             fields.push_back(std::to_string(level));
         fields.push_back(std::to_string(c.education));
         fields.push_back(Number(c.selfEmployedPercent, "%.1f"));

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "brainstormer/CareerDbWriter.h"
 #include "tools/OnetAttributeModel.h"
 #include "tools/OnetTables.h"
-#include "brainstormer/CareerDbWriter.h"
 
 struct OnetCareer {
     // Texts in UTF-8, as the career table holds them; crosswalk items are
@@ -56,9 +56,9 @@ public:
     static int EducationIndex(const std::string& onetCode, int education, int experience, int training);
 
     // Factors the projections are scaled by, for the record.
-    static double GrowthFactor();       // 11/10 years x 1994 / 2024 employment
-    static double OpeningsFactor();     // 1994 / 2024 employment
-    static double PriceFactor();        // 1994 / 2024 consumer prices
+    static double GrowthFactor();     // 11/10 years x 1994 / 2024 employment
+    static double OpeningsFactor();   // 1994 / 2024 employment
+    static double PriceFactor();      // 1994 / 2024 consumer prices
 
 private:
     std::vector<OnetCareer> m_careers;

@@ -34,7 +34,8 @@ const char kInterestElement[] = "1.B.1.";
 // go to the shared error list as "FILE:LINE: reason".
 class TsvTable {
 public:
-    TsvTable(const std::string& folder, const char* name, std::vector<std::string>& errors) : m_name(name), m_errors(errors)
+    TsvTable(const std::string& folder, const char* name, std::vector<std::string>& errors)
+        : m_name(name), m_errors(errors)
     {
         const std::string path = folder + "/" + name;
         std::ifstream in(path, std::ios::binary);
@@ -77,7 +78,8 @@ public:
                 continue;
             }
             if (fields.size() != m_header.size()) {
-                Fault(line, std::to_string(fields.size()) + " fields where the header has " + std::to_string(m_header.size()));
+                Fault(line, std::to_string(fields.size()) + " fields where the header has " +
+                                std::to_string(m_header.size()));
                 continue;
             }
             m_rows.push_back(std::move(fields));
@@ -91,7 +93,10 @@ public:
 
     bool Failed() const { return m_bFailed; }
     std::size_t Size() const { return m_rows.size(); }
-    const std::string& Field(std::size_t row, int column) const { return m_rows[row][static_cast<std::size_t>(column)]; }
+    const std::string& Field(std::size_t row, int column) const
+    {
+        return m_rows[row][static_cast<std::size_t>(column)];
+    }
 
     // The index of a column; a missing column fails the table.
     int Column(const char* name)
@@ -117,7 +122,8 @@ public:
         if (field.empty())
             return NAN;
         double value = 0;
-        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+        const auto [end, ec] =
+            std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
         if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
             Fault(row, column, "'" + field + "' is not a number");
             return NAN;
@@ -188,19 +194,24 @@ std::map<std::string, double> ReadSelfEmployed(const std::string& folder, const 
     return percent;
 }
 
-}  // namespace
+}   // namespace
 
 const char* const OnetTables::kStyleNames[ONET_STYLE_COUNT] = {
-    "Achievement/Effort", "Adaptability/Flexibility", "Analytical Thinking", "Attention to Detail",
-    "Concern for Others", "Cooperation", "Dependability", "Independence",
-    "Initiative", "Innovation", "Integrity", "Leadership",
-    "Persistence", "Self-Control", "Social Orientation", "Stress Tolerance",
+    "Achievement/Effort",  "Adaptability/Flexibility",
+    "Analytical Thinking", "Attention to Detail",
+    "Concern for Others",  "Cooperation",
+    "Dependability",       "Independence",
+    "Initiative",          "Innovation",
+    "Integrity",           "Leadership",
+    "Persistence",         "Self-Control",
+    "Social Orientation",  "Stress Tolerance",
 };
 
 const std::vector<std::string>& OnetTables::FileNames()
 {
     static const std::vector<std::string> names = {
-        kCrosswalk, kProjections, kSelfEmployed, kSelfEmployed2019, kOccupations, kInterests, kStyles, kActivities, kContext,
+        kCrosswalk, kProjections, kSelfEmployed, kSelfEmployed2019, kOccupations,
+        kInterests, kStyles,      kActivities,   kContext,
     };
     return names;
 }
@@ -249,7 +260,8 @@ bool OnetTables::ReadFolder(const std::string& folder)
         if (!table.Failed()) {
             for (std::size_t r = 0; r < table.Size(); ++r) {
                 const std::string& id = table.Field(r, element);
-                if (id.size() != sizeof kInterestElement || id.compare(0, sizeof kInterestElement - 1, kInterestElement) != 0)
+                if (id.size() != sizeof kInterestElement ||
+                    id.compare(0, sizeof kInterestElement - 1, kInterestElement) != 0)
                     continue;
                 const int letter = id.back() - 'a';   // a..f scores, g..i high points
                 const double v = table.Number(r, value);
@@ -259,7 +271,8 @@ bool OnetTables::ReadFolder(const std::string& folder)
                 if (table.Field(r, scale) == "OI" && letter >= 0 && letter < ONET_RIASEC_COUNT) {
                     interests.scores[static_cast<std::size_t>(letter)] = v;
                     interests.scoresGiven |= 1 << letter;
-                } else if (table.Field(r, scale) == "IH" && letter >= ONET_RIASEC_COUNT && letter < ONET_RIASEC_COUNT + ONET_CODE_LETTERS) {
+                } else if (table.Field(r, scale) == "IH" && letter >= ONET_RIASEC_COUNT &&
+                           letter < ONET_RIASEC_COUNT + ONET_CODE_LETTERS) {
                     const int point = static_cast<int>(std::lround(v));
                     if (point < 0 || point > ONET_RIASEC_COUNT || point != v)
                         table.Fault(r, value, "'" + table.Field(r, value) + "' is not a high point 0..6");
@@ -327,10 +340,10 @@ bool OnetTables::ReadFolder(const std::string& folder)
         }
     }
 
-    const std::map<std::string, double> selfEmployed2022 =
-        ReadSelfEmployed(folder, kSelfEmployed, "2022 National Employment Matrix code", "Percent self employed, 2022", m_errors);
-    const std::map<std::string, double> selfEmployed2019 =
-        ReadSelfEmployed(folder, kSelfEmployed2019, "2019 National Employment Matrix code", "Percent self employed, 2019", m_errors);
+    const std::map<std::string, double> selfEmployed2022 = ReadSelfEmployed(
+        folder, kSelfEmployed, "2022 National Employment Matrix code", "Percent self employed, 2022", m_errors);
+    const std::map<std::string, double> selfEmployed2019 = ReadSelfEmployed(
+        folder, kSelfEmployed2019, "2019 National Employment Matrix code", "Percent self employed, 2019", m_errors);
 
     TsvTable table(folder, kProjections, m_errors);
     const int title = table.Column("Occupation Title");

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-constexpr int ONET_RIASEC_COUNT = 6;    // R I A S E C
-constexpr int ONET_CODE_LETTERS = 3;    // interest high points
+constexpr int ONET_RIASEC_COUNT = 6;   // R I A S E C
+constexpr int ONET_CODE_LETTERS = 3;   // interest high points
 constexpr int ONET_STYLE_COUNT = 16;
 constexpr int ONET_CONTEXT_COUNT = 4;
 
@@ -61,18 +61,18 @@ struct OnetActivity {
 };
 
 struct OnetOccupation {
-    std::string blsCode;     // e.g. 29-1141
+    std::string blsCode;   // e.g. 29-1141
     std::string blsTitle;
-    std::string onetCode;    // e.g. 29-1141.00
-    std::string title;       // O*NET title
+    std::string onetCode;   // e.g. 29-1141.00
+    std::string title;      // O*NET title
     std::string description;
-    std::string oohUrl;      // handbook page address; empty: the handbook has none
+    std::string oohUrl;   // handbook page address; empty: the handbook has none
 
-    std::array<double, ONET_RIASEC_COUNT> riasec{};   // interest scores 1..7
-    std::array<int, ONET_CODE_LETTERS> highPoints{};  // 1..6 = R I A S E C, 0 = none
+    std::array<double, ONET_RIASEC_COUNT> riasec{};    // interest scores 1..7
+    std::array<int, ONET_CODE_LETTERS> highPoints{};   // 1..6 = R I A S E C, 0 = none
 
     OnetSource stylesSource = OnetSource::None;
-    std::array<double, ONET_STYLE_COUNT> styles{};    // importance 0..100
+    std::array<double, ONET_STYLE_COUNT> styles{};   // importance 0..100
     OnetSource activitiesSource = OnetSource::None;
     std::vector<OnetActivity> activities;
     OnetSource contextSource = OnetSource::None;
@@ -89,7 +89,7 @@ struct OnetOccupation {
     int experienceCode = 0;          // 1, 2, 4; 0 = not given
     int trainingCode = 0;            // 1..6, 0 = not given
     double selfEmployedPercent = NAN;
-    int selfEmployedYear = 0;        // 2022 or 2019; 0 = neither table has it
+    int selfEmployedYear = 0;   // 2022 or 2019; 0 = neither table has it
 };
 
 class OnetTables {

@@ -22,7 +22,7 @@ std::string CString(const std::string& s)
     return out + "\"";
 }
 
-} // namespace
+}   // namespace
 
 QImage CPictureCompiler::Render(const QByteArray& svg, int width, int height, std::string* error)
 {
@@ -152,13 +152,13 @@ bool CPictureCompiler::Compile(const CPictureList& list, std::vector<Picture>* p
                 *error = path + ": " + message;
             return false;
         }
-        pictures->push_back(Picture { e, PackDib(e.width, e.height, Quantize(image)) });
+        pictures->push_back(Picture{e, PackDib(e.width, e.height, Quantize(image))});
     }
     return true;
 }
 
-std::string CPictureCompiler::GenerateSource(
-    const std::string& name, const std::string& headerName, const std::vector<Picture>& pictures)
+std::string CPictureCompiler::GenerateSource(const std::string& name, const std::string& headerName,
+                                             const std::vector<Picture>& pictures)
 {
     std::string out;
     out += "// The " + name + " pictures, compiled from their SVG artwork by vxpic. Do not edit.\n";
@@ -168,8 +168,8 @@ std::string CPictureCompiler::GenerateSource(
     char buffer[16];
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i];
-        out += "// " + std::to_string(p.entry.id) + (p.entry.name.empty() ? "" : " " + p.entry.name) + ": "
-            + p.entry.svgPath + ", " + std::to_string(p.entry.width) + " x " + std::to_string(p.entry.height) + "\n";
+        out += "// " + std::to_string(p.entry.id) + (p.entry.name.empty() ? "" : " " + p.entry.name) + ": " +
+               p.entry.svgPath + ", " + std::to_string(p.entry.width) + " x " + std::to_string(p.entry.height) + "\n";
         out += "const BYTE kPicture" + std::to_string(i) + "[] = {";
         for (std::size_t b = 0; b < p.dib.size(); ++b) {
             if (b % 16 == 0)
@@ -183,8 +183,8 @@ std::string CPictureCompiler::GenerateSource(
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i];
         const std::string array = "kPicture" + std::to_string(i);
-        out += "    {" + std::to_string(p.entry.id) + ", " + (p.entry.name.empty() ? "nullptr" : CString(p.entry.name))
-            + ", " + array + ", sizeof " + array + "},\n";
+        out += "    {" + std::to_string(p.entry.id) + ", " +
+               (p.entry.name.empty() ? "nullptr" : CString(p.entry.name)) + ", " + array + ", sizeof " + array + "},\n";
     }
     if (pictures.empty())
         out += "    {0, nullptr, nullptr, 0},\n";

@@ -17,17 +17,14 @@ class CPictureCompiler {
 public:
     struct Picture {
         CPictureList::Entry entry;
-        std::vector<BYTE> dib; // packed: header, colour table, pixels
+        std::vector<BYTE> dib;   // packed: header, colour table, pixels
     };
 
     // Where an SVG leaves the picture transparent it shows this colour:
     // the grey face of buttons and screens.
     static constexpr unsigned kBackground = 0xC0C0C0;
 
-    explicit CPictureCompiler(const CPicturePalette& palette)
-        : m_palette(palette)
-    {
-    }
+    explicit CPictureCompiler(const CPicturePalette& palette) : m_palette(palette) {}
 
     // The SVG drawn to fill width x height over the background colour;
     // a null image with a message when it cannot be read.
@@ -53,8 +50,8 @@ public:
 
     // The source that defines the pictures and Register<name>Pictures(),
     // which includes headerName; the header that declares the function.
-    static std::string GenerateSource(
-        const std::string& name, const std::string& headerName, const std::vector<Picture>& pictures);
+    static std::string GenerateSource(const std::string& name, const std::string& headerName,
+                                      const std::vector<Picture>& pictures);
     static std::string GenerateHeader(const std::string& name);
 
 private:

@@ -34,7 +34,7 @@ std::string Upper(std::string s)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 bool CPictureList::Include(const std::string& file, std::string* message)
 {

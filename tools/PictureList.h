@@ -15,11 +15,11 @@ class CPictureList {
 public:
     struct Entry {
         unsigned id = 0;
-        std::string name; // empty: no name
-        std::string svgPath; // as the list gives it
+        std::string name;      // empty: no name
+        std::string svgPath;   // as the list gives it
         int width = 0;
         int height = 0;
-        int line = 0; // in the list, for messages
+        int line = 0;   // in the list, for messages
     };
 
     // Reads the list text; false with a message naming the line on the

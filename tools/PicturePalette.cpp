@@ -9,16 +9,16 @@ namespace {
 
 // The static colours of a 256-colour display: ten at the start of the
 // system palette, ten at its end.
-constexpr unsigned kLowStatic[10]
-    = { 0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0, 0xC0DCC0, 0xA6CAF0 };
-constexpr unsigned kHighStatic[10]
-    = { 0xFFFBF0, 0xA0A0A4, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF };
+constexpr unsigned kLowStatic[10] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080,
+                                     0x800080, 0x008080, 0xC0C0C0, 0xC0DCC0, 0xA6CAF0};
+constexpr unsigned kHighStatic[10] = {0xFFFBF0, 0xA0A0A4, 0x808080, 0xFF0000, 0x00FF00,
+                                      0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 // Greys the cube and the static colours lack; 0xDF is the light edge of
 // three-dimensional frames.
-constexpr unsigned kGreys[20] = { 0x08, 0x10, 0x18, 0x20, 0x28, 0x40, 0x48, 0x58, 0x60, 0x70, 0x78, 0x88, 0x90, 0xA8,
-    0xB0, 0xB8, 0xD0, 0xDF, 0xE8, 0xF0 };
+constexpr unsigned kGreys[20] = {0x08, 0x10, 0x18, 0x20, 0x28, 0x40, 0x48, 0x58, 0x60, 0x70,
+                                 0x78, 0x88, 0x90, 0xA8, 0xB0, 0xB8, 0xD0, 0xDF, 0xE8, 0xF0};
 
-} // namespace
+}   // namespace
 
 CPicturePalette::CPicturePalette()
 {
@@ -37,7 +37,7 @@ CPicturePalette::CPicturePalette()
 
 bool CPicturePalette::Parse(const std::string& text, std::string* error)
 {
-    std::array<unsigned, kSize> colors {};
+    std::array<unsigned, kSize> colors{};
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -62,8 +62,8 @@ bool CPicturePalette::Parse(const std::string& text, std::string* error)
             continue;
         if (bad || values.size() != 3 || count == kSize) {
             if (error)
-                *error = "line " + std::to_string(number)
-                    + (count == kSize ? ": more than 256 colours" : ": expected: red green blue (0..255)");
+                *error = "line " + std::to_string(number) +
+                         (count == kSize ? ": more than 256 colours" : ": expected: red green blue (0..255)");
             return false;
         }
         colors[static_cast<std::size_t>(count++)] = static_cast<unsigned>(values[0] << 16 | values[1] << 8 | values[2]);
@@ -95,15 +95,14 @@ int CPicturePalette::Nearest(unsigned rgb) const
     const int red = static_cast<int>((rgb >> 16) & 0xFF);
     const int green = static_cast<int>((rgb >> 8) & 0xFF);
     const int blue = static_cast<int>(rgb & 0xFF);
-    return NearestColorIndex(kSize, red, green, blue,
-                             [this](int i) { return m_colors[static_cast<std::size_t>(i)]; });
+    return NearestColorIndex(kSize, red, green, blue, [this](int i) { return m_colors[static_cast<std::size_t>(i)]; });
 }
 
 void CPicturePalette::FillColorTable(RGBQUAD* table) const
 {
     for (int i = 0; i < kSize; ++i) {
         const unsigned c = m_colors[static_cast<std::size_t>(i)];
-        table[i] = RGBQUAD { static_cast<BYTE>(c & 0xFF), static_cast<BYTE>((c >> 8) & 0xFF),
-            static_cast<BYTE>((c >> 16) & 0xFF), 0 };
+        table[i] = RGBQUAD{static_cast<BYTE>(c & 0xFF), static_cast<BYTE>((c >> 8) & 0xFF),
+                           static_cast<BYTE>((c >> 16) & 0xFF), 0};
     }
 }

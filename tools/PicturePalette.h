@@ -33,5 +33,5 @@ public:
     void FillColorTable(RGBQUAD* table) const;
 
 private:
-    std::array<unsigned, kSize> m_colors {};
+    std::array<unsigned, kSize> m_colors{};
 };

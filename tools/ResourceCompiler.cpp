@@ -27,54 +27,65 @@ struct StyleFlag {
 };
 
 const StyleFlag kWindowFlags[] = {
-    {"popup", 0x80000000u, 0}, {"child", 0x40000000u, 0}, {"visible", 0x10000000u, 0},
-    {"disabled", 0x08000000u, 0}, {"clipsiblings", 0x04000000u, 0}, {"clipchildren", 0x02000000u, 0},
-    {"caption", 0x00C00000u, 0}, {"border", 0x00800000u, 0}, {"dlgframe", 0x00400000u, 0},
-    {"vscroll", 0x00200000u, 0}, {"hscroll", 0x00100000u, 0}, {"sysmenu", 0x00080000u, 0},
-    {"thickframe", 0x00040000u, 0}, {"group", 0x00020000u, 0}, {"tabstop", 0x00010000u, 0},
+    {"popup", 0x80000000u, 0},      {"child", 0x40000000u, 0},        {"visible", 0x10000000u, 0},
+    {"disabled", 0x08000000u, 0},   {"clipsiblings", 0x04000000u, 0}, {"clipchildren", 0x02000000u, 0},
+    {"caption", 0x00C00000u, 0},    {"border", 0x00800000u, 0},       {"dlgframe", 0x00400000u, 0},
+    {"vscroll", 0x00200000u, 0},    {"hscroll", 0x00100000u, 0},      {"sysmenu", 0x00080000u, 0},
+    {"thickframe", 0x00040000u, 0}, {"group", 0x00020000u, 0},        {"tabstop", 0x00010000u, 0},
 };
 const StyleFlag kDialogFlags[] = {
-    {"absalign", 0x0001, 0}, {"sysmodal", 0x0002, 0}, {"3dlook", 0x0004, 0}, {"fixedsys", 0x0008, 0},
-    {"nofailcreate", 0x0010, 0}, {"localedit", 0x0020, 0}, {"setfont", 0x0040, 0},
-    {"modalframe", 0x0080, 0}, {"noidlemsg", 0x0100, 0}, {"setforeground", 0x0200, 0},
-    {"control", 0x0400, 0}, {"center", 0x0800, 0}, {"centermouse", 0x1000, 0}, {"contexthelp", 0x2000, 0},
-    {"minimizebox", 0x00020000u, 0}, {"maximizebox", 0x00010000u, 0},
+    {"absalign", 0x0001, 0},         {"sysmodal", 0x0002, 0},     {"3dlook", 0x0004, 0},
+    {"fixedsys", 0x0008, 0},         {"nofailcreate", 0x0010, 0}, {"localedit", 0x0020, 0},
+    {"setfont", 0x0040, 0},          {"modalframe", 0x0080, 0},   {"noidlemsg", 0x0100, 0},
+    {"setforeground", 0x0200, 0},    {"control", 0x0400, 0},      {"center", 0x0800, 0},
+    {"centermouse", 0x1000, 0},      {"contexthelp", 0x2000, 0},  {"minimizebox", 0x00020000u, 0},
+    {"maximizebox", 0x00010000u, 0},
 };
 const StyleFlag kButtonFlags[] = {
-    {"ownerdraw", 0x000B, 0x000F}, {"lefttext", 0x0020, 0}, {"icon", 0x0040, 0}, {"bitmap", 0x0080, 0},
-    {"left", 0x0100, 0x0300}, {"right", 0x0200, 0x0300}, {"center", 0x0300, 0x0300},
-    {"top", 0x0400, 0x0C00}, {"bottom", 0x0800, 0x0C00}, {"vcenter", 0x0C00, 0x0C00},
-    {"pushlike", 0x1000, 0}, {"multiline", 0x2000, 0}, {"notify", 0x4000, 0}, {"flat", 0x8000, 0},
+    {"ownerdraw", 0x000B, 0x000F}, {"lefttext", 0x0020, 0},     {"icon", 0x0040, 0},        {"bitmap", 0x0080, 0},
+    {"left", 0x0100, 0x0300},      {"right", 0x0200, 0x0300},   {"center", 0x0300, 0x0300}, {"top", 0x0400, 0x0C00},
+    {"bottom", 0x0800, 0x0C00},    {"vcenter", 0x0C00, 0x0C00}, {"pushlike", 0x1000, 0},    {"multiline", 0x2000, 0},
+    {"notify", 0x4000, 0},         {"flat", 0x8000, 0},
 };
 const StyleFlag kStaticFlags[] = {
-    {"left", 0x00, 0x1F}, {"center", 0x01, 0x1F}, {"right", 0x02, 0x1F}, {"icon", 0x03, 0x1F},
-    {"blackrect", 0x04, 0x1F}, {"grayrect", 0x05, 0x1F}, {"whiterect", 0x06, 0x1F},
-    {"blackframe", 0x07, 0x1F}, {"grayframe", 0x08, 0x1F}, {"whiteframe", 0x09, 0x1F},
-    {"simple", 0x0B, 0x1F}, {"leftnowordwrap", 0x0C, 0x1F}, {"ownerdraw", 0x0D, 0x1F},
-    {"bitmap", 0x0E, 0x1F}, {"etchedhorz", 0x10, 0x1F}, {"etchedvert", 0x11, 0x1F},
-    {"etchedframe", 0x12, 0x1F}, {"noprefix", 0x80, 0}, {"notify", 0x100, 0},
-    {"centerimage", 0x200, 0}, {"rightjust", 0x400, 0}, {"sunken", 0x1000, 0},
+    {"left", 0x00, 0x1F},        {"center", 0x01, 0x1F},     {"right", 0x02, 0x1F},      {"icon", 0x03, 0x1F},
+    {"blackrect", 0x04, 0x1F},   {"grayrect", 0x05, 0x1F},   {"whiterect", 0x06, 0x1F},  {"blackframe", 0x07, 0x1F},
+    {"grayframe", 0x08, 0x1F},   {"whiteframe", 0x09, 0x1F}, {"simple", 0x0B, 0x1F},     {"leftnowordwrap", 0x0C, 0x1F},
+    {"ownerdraw", 0x0D, 0x1F},   {"bitmap", 0x0E, 0x1F},     {"etchedhorz", 0x10, 0x1F}, {"etchedvert", 0x11, 0x1F},
+    {"etchedframe", 0x12, 0x1F}, {"noprefix", 0x80, 0},      {"notify", 0x100, 0},       {"centerimage", 0x200, 0},
+    {"rightjust", 0x400, 0},     {"sunken", 0x1000, 0},
 };
 const StyleFlag kEditFlags[] = {
-    {"left", 0x0000, 0x0003}, {"center", 0x0001, 0x0003}, {"right", 0x0002, 0x0003},
-    {"multiline", 0x0004, 0}, {"uppercase", 0x0008, 0}, {"lowercase", 0x0010, 0},
-    {"password", 0x0020, 0}, {"autovscroll", 0x0040, 0}, {"autohscroll", 0x0080, 0},
-    {"nohidesel", 0x0100, 0}, {"oemconvert", 0x0400, 0}, {"readonly", 0x0800, 0},
-    {"wantreturn", 0x1000, 0}, {"number", 0x2000, 0},
+    {"left", 0x0000, 0x0003},   {"center", 0x0001, 0x0003}, {"right", 0x0002, 0x0003}, {"multiline", 0x0004, 0},
+    {"uppercase", 0x0008, 0},   {"lowercase", 0x0010, 0},   {"password", 0x0020, 0},   {"autovscroll", 0x0040, 0},
+    {"autohscroll", 0x0080, 0}, {"nohidesel", 0x0100, 0},   {"oemconvert", 0x0400, 0}, {"readonly", 0x0800, 0},
+    {"wantreturn", 0x1000, 0},  {"number", 0x2000, 0},
 };
 const StyleFlag kListBoxFlags[] = {
-    {"notify", 0x0001, 0}, {"sort", 0x0002, 0}, {"noredraw", 0x0004, 0}, {"multiplesel", 0x0008, 0},
-    {"ownerdrawfixed", 0x0010, 0}, {"ownerdrawvariable", 0x0020, 0}, {"hasstrings", 0x0040, 0},
-    {"usetabstops", 0x0080, 0}, {"nointegralheight", 0x0100, 0}, {"multicolumn", 0x0200, 0},
-    {"wantkeyboardinput", 0x0400, 0}, {"extendedsel", 0x0800, 0}, {"disablenoscroll", 0x1000, 0},
-    {"nodata", 0x2000, 0}, {"nosel", 0x4000, 0},
+    {"notify", 0x0001, 0},
+    {"sort", 0x0002, 0},
+    {"noredraw", 0x0004, 0},
+    {"multiplesel", 0x0008, 0},
+    {"ownerdrawfixed", 0x0010, 0},
+    {"ownerdrawvariable", 0x0020, 0},
+    {"hasstrings", 0x0040, 0},
+    {"usetabstops", 0x0080, 0},
+    {"nointegralheight", 0x0100, 0},
+    {"multicolumn", 0x0200, 0},
+    {"wantkeyboardinput", 0x0400, 0},
+    {"extendedsel", 0x0800, 0},
+    {"disablenoscroll", 0x1000, 0},
+    {"nodata", 0x2000, 0},
+    {"nosel", 0x4000, 0},
 };
 const StyleFlag kComboBoxFlags[] = {
-    {"simple", 0x0001, 0x0003}, {"dropdown", 0x0002, 0x0003}, {"dropdownlist", 0x0003, 0x0003},
-    {"ownerdrawfixed", 0x0010, 0}, {"ownerdrawvariable", 0x0020, 0}, {"autohscroll", 0x0040, 0},
-    {"oemconvert", 0x0080, 0}, {"sort", 0x0100, 0}, {"hasstrings", 0x0200, 0},
-    {"nointegralheight", 0x0400, 0}, {"disablenoscroll", 0x0800, 0},
-    {"uppercase", 0x2000, 0}, {"lowercase", 0x4000, 0},
+    {"simple", 0x0001, 0x0003},       {"dropdown", 0x0002, 0x0003},
+    {"dropdownlist", 0x0003, 0x0003}, {"ownerdrawfixed", 0x0010, 0},
+    {"ownerdrawvariable", 0x0020, 0}, {"autohscroll", 0x0040, 0},
+    {"oemconvert", 0x0080, 0},        {"sort", 0x0100, 0},
+    {"hasstrings", 0x0200, 0},        {"nointegralheight", 0x0400, 0},
+    {"disablenoscroll", 0x0800, 0},   {"uppercase", 0x2000, 0},
+    {"lowercase", 0x4000, 0},
 };
 
 struct ControlClass {
@@ -86,7 +97,10 @@ struct ControlClass {
 };
 
 template <std::size_t N>
-constexpr std::size_t FlagCount(const StyleFlag (&)[N]) { return N; }
+constexpr std::size_t FlagCount(const StyleFlag (&)[N])
+{
+    return N;
+}
 
 const ControlClass kControlClasses[] = {
     {"button", DialogControlKind::Button, 0x00010000u | 0x0, kButtonFlags, FlagCount(kButtonFlags)},
@@ -112,9 +126,9 @@ struct KeyName {
     WORD key;
 };
 const KeyName kKeyNames[] = {
-    {"Back", 0x08}, {"Tab", 0x09}, {"Enter", 0x0D}, {"Escape", 0x1B}, {"Space", 0x20},
-    {"PageUp", 0x21}, {"PageDown", 0x22}, {"End", 0x23}, {"Home", 0x24}, {"Left", 0x25},
-    {"Up", 0x26}, {"Right", 0x27}, {"Down", 0x28}, {"Insert", 0x2D}, {"Delete", 0x2E},
+    {"Back", 0x08},   {"Tab", 0x09},      {"Enter", 0x0D}, {"Escape", 0x1B}, {"Space", 0x20},
+    {"PageUp", 0x21}, {"PageDown", 0x22}, {"End", 0x23},   {"Home", 0x24},   {"Left", 0x25},
+    {"Up", 0x26},     {"Right", 0x27},    {"Down", 0x28},  {"Insert", 0x2D}, {"Delete", 0x2E},
 };
 
 bool EqualNoCase(std::string_view a, std::string_view b)
@@ -179,7 +193,7 @@ const char* KindName(DialogControlKind kind)
     return "Static";
 }
 
-} // namespace
+}   // namespace
 
 // Reads one script line by line. Blocks open with a keyword line and close
 // with "end"; each line is split into words and quoted strings.
@@ -208,7 +222,15 @@ public:
     }
 
 private:
-    enum Block { BLOCK_NONE, BLOCK_DIALOG, BLOCK_MENU, BLOCK_MENUPART, BLOCK_ACCELERATORS, BLOCK_STRINGS, BLOCK_TOOLBAR };
+    enum Block {
+        BLOCK_NONE,
+        BLOCK_DIALOG,
+        BLOCK_MENU,
+        BLOCK_MENUPART,
+        BLOCK_ACCELERATORS,
+        BLOCK_STRINGS,
+        BLOCK_TOOLBAR
+    };
 
     void Error(int line, const std::string& what)
     {
@@ -261,9 +283,7 @@ private:
                     case 't': utf8 += '\t'; break;
                     case '"': utf8 += '"'; break;
                     case '\\': utf8 += '\\'; break;
-                    default:
-                        Error(std::string("unknown escape \\") + e + " in a string");
-                        return false;
+                    default: Error(std::string("unknown escape \\") + e + " in a string"); return false;
                     }
                 }
                 if (!closed) {
@@ -354,8 +374,8 @@ private:
         std::string where = m_file + ":" + std::to_string(m_line);
         auto [it, inserted] = m_rc.m_defined.emplace(std::pair(kind, id), where);
         if (!inserted) {
-            Error(std::string("duplicate ") + kKindNames[kind] + " id " + std::to_string(id) +
-                  " (first defined at " + it->second + ")");
+            Error(std::string("duplicate ") + kKindNames[kind] + " id " + std::to_string(id) + " (first defined at " +
+                  it->second + ")");
             return false;
         }
         return true;
@@ -363,8 +383,8 @@ private:
 
     // Applies style flags tokens[i..end): names of the window flags or of
     // the class's own flags, "~name" to remove one, or a number.
-    bool Styles(const std::vector<Token>& tokens, std::size_t i, std::size_t end, DWORD& style,
-                const StyleFlag* own, std::size_t ownCount)
+    bool Styles(const std::vector<Token>& tokens, std::size_t i, std::size_t end, DWORD& style, const StyleFlag* own,
+                std::size_t ownCount)
     {
         for (; i < end; ++i) {
             const Token& t = tokens[i];
@@ -512,7 +532,8 @@ private:
                      (Word(tokens[2], "bitmap") || (Error("expected: toolbar <id> bitmap \"<name>\""), false)) &&
                      String(tokens, 3, m_toolbar.bitmapName, "the bitmap name") && Define(KIND_TOOLBAR, m_toolbar.id);
         } else {
-            Error("unknown resource \"" + k.text + "\" (include, dialog, menu, menupart, accelerators, strings or toolbar)");
+            Error("unknown resource \"" + k.text +
+                  "\" (include, dialog, menu, menupart, accelerators, strings or toolbar)");
             (void)id;
         }
     }
@@ -528,7 +549,8 @@ private:
                 Int(tokens[2], m_dialog.cy, "height"))
                 m_sizeGiven = true;
         } else if (Word(k, "font")) {
-            if (Count(tokens, 3, "font \"<name>\" <point size>") && String(tokens, 1, m_dialog.fontName, "the font name"))
+            if (Count(tokens, 3, "font \"<name>\" <point size>") &&
+                String(tokens, 1, m_dialog.fontName, "the font name"))
                 Int(tokens[2], m_dialog.pointSize, "point size");
         } else if (Word(k, "style")) {
             DWORD style = 0;
@@ -561,7 +583,8 @@ private:
             ++i;
         }
         if (tokens.size() < i + 6) {
-            Error(std::string("expected: ") + cls->keyword + (c.kind == DialogControlKind::Custom ? " \"<class>\"" : "") +
+            Error(std::string("expected: ") + cls->keyword +
+                  (c.kind == DialogControlKind::Custom ? " \"<class>\"" : "") +
                   " <id> \"<text>\" <x> <y> <width> <height> [options]");
             return;
         }
@@ -596,7 +619,8 @@ private:
                 i += 2;
             } else if (panel && (Word(opt, "bevel") || Word(opt, "prop18")) && i + 1 < tokens.size()) {
                 long long v = 0;
-                if (tokens[i + 1].quoted || !ParseIdNumber(tokens[i + 1].text, v) || v < -0x80000000LL || v > 0x7FFFFFFFLL) {
+                if (tokens[i + 1].quoted || !ParseIdNumber(tokens[i + 1].text, v) || v < -0x80000000LL ||
+                    v > 0x7FFFFFFFLL) {
                     Error(opt.text + " \"" + tokens[i + 1].text + "\" is not a number");
                     return;
                 }
@@ -685,7 +709,8 @@ private:
                 Error("expected: item <id> \"<text>\" [grayed] [checked]");
                 return;
             }
-            if (Id(tokens[1], item.id) && String(tokens, 2, item.text, "the item text") && MenuFlags(tokens, 3, item.flags))
+            if (Id(tokens[1], item.id) && String(tokens, 2, item.text, "the item text") &&
+                MenuFlags(tokens, 3, item.flags))
                 MenuItems().push_back(std::move(item));
         } else if (Word(k, "separator")) {
             if (Count(tokens, 1, "separator")) {
@@ -853,7 +878,8 @@ bool CResourceCompiler::AddFile(const std::string& path)
 
 namespace {
 
-void EmitMenuItems(std::ostringstream& out, const std::vector<CResourceCompiler::MenuItem>& items, const std::string& name)
+void EmitMenuItems(std::ostringstream& out, const std::vector<CResourceCompiler::MenuItem>& items,
+                   const std::string& name)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].items.empty())
@@ -872,7 +898,7 @@ void EmitMenuItems(std::ostringstream& out, const std::vector<CResourceCompiler:
     out << "};\n\n";
 }
 
-} // namespace
+}   // namespace
 
 std::string CResourceCompiler::GenerateSource(const std::string& name) const
 {
@@ -884,8 +910,8 @@ std::string CResourceCompiler::GenerateSource(const std::string& name) const
             continue;
         out << "const DialogItemTemplate kDialog" << id << "Items[] = {\n";
         for (const Control& c : d.controls) {
-            out << "    {DialogControlKind::" << KindName(c.kind) << ", " << Literal(c.className) << ", " << c.id << ", "
-                << Literal(c.text) << ", " << c.x << ", " << c.y << ", " << c.cx << ", " << c.cy << ", "
+            out << "    {DialogControlKind::" << KindName(c.kind) << ", " << Literal(c.className) << ", " << c.id
+                << ", " << Literal(c.text) << ", " << c.x << ", " << c.y << ", " << c.cx << ", " << c.cy << ", "
                 << Hex(c.style) << ", {" << Hex(c.panel.backColor) << ", " << Hex(c.panel.foreColor) << ", "
                 << c.panel.bevelWidth << ", " << c.panel.property18 << "}},\n";
         }
@@ -989,9 +1015,12 @@ std::string CResourceCompiler::GenerateHeader(const std::string& name) const
            "// Generated by vxrc from resource scripts; do not edit.\n"
            "#include \"platform/base/ResourceTables.h\"\n\n"
            "// The compiled tables.\n"
-           "const CResourceModule& " + name + "Resources();\n"
+           "const CResourceModule& " +
+           name +
+           "Resources();\n"
            "// Adds them to the resource lookups; calling it again changes nothing.\n"
-           "void Register" + name + "Resources();\n";
+           "void Register" +
+           name + "Resources();\n";
 }
 
 const CResourceModule& CResourceCompiler::BuildModule()
@@ -1001,7 +1030,8 @@ const CResourceModule& CResourceCompiler::BuildModule()
     for (const auto& [id, d] : m_dialogs) {
         std::vector<DialogItemTemplate> items;
         for (const Control& c : d.controls)
-            items.push_back({c.kind, c.className.c_str(), c.id, c.text.c_str(), c.x, c.y, c.cx, c.cy, c.style, c.panel});
+            items.push_back(
+                {c.kind, c.className.c_str(), c.id, c.text.c_str(), c.x, c.y, c.cx, c.cy, c.style, c.panel});
         m_builtItems.push_back(std::move(items));
         const auto& built = m_builtItems.back();
         m_builtDialogs.push_back({id, d.caption.c_str(), d.cx, d.cy, d.fontName.c_str(), d.pointSize, d.style,
@@ -1027,7 +1057,8 @@ const CResourceModule& CResourceCompiler::BuildModule()
     }
     m_builtAccels.clear();
     for (const auto& [id, a] : m_accelerators)
-        m_builtAccels.push_back({id, a.entries.empty() ? nullptr : a.entries.data(), static_cast<int>(a.entries.size())});
+        m_builtAccels.push_back(
+            {id, a.entries.empty() ? nullptr : a.entries.data(), static_cast<int>(a.entries.size())});
     m_builtStrings.clear();
     for (const auto& [id, text] : m_strings)
         m_builtStrings.push_back({id, text.c_str()});
@@ -1036,10 +1067,15 @@ const CResourceModule& CResourceCompiler::BuildModule()
         m_builtToolbars.push_back({id, t.bitmapName.c_str(), t.buttons.empty() ? nullptr : t.buttons.data(),
                                    static_cast<int>(t.buttons.size())});
     m_module = {"script",
-                m_builtDialogs.data(), static_cast<int>(m_builtDialogs.size()),
-                m_builtMenus.data(), static_cast<int>(m_builtMenus.size()),
-                m_builtAccels.data(), static_cast<int>(m_builtAccels.size()),
-                m_builtStrings.data(), static_cast<int>(m_builtStrings.size()),
-                m_builtToolbars.data(), static_cast<int>(m_builtToolbars.size())};
+                m_builtDialogs.data(),
+                static_cast<int>(m_builtDialogs.size()),
+                m_builtMenus.data(),
+                static_cast<int>(m_builtMenus.size()),
+                m_builtAccels.data(),
+                static_cast<int>(m_builtAccels.size()),
+                m_builtStrings.data(),
+                static_cast<int>(m_builtStrings.size()),
+                m_builtToolbars.data(),
+                static_cast<int>(m_builtToolbars.size())};
     return m_module;
 }

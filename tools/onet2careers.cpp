@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "tools/OnetConverter.h"
-#include "tools/ToolOutput.h"
 #include "tools/OnetTables.h"
+#include "tools/ToolOutput.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/CareerCategory.h"
 
@@ -40,21 +40,25 @@ void Report(const std::vector<OnetCareer>& careers)
         std::string code;
         for (int id : c.codeIds)
             code += static_cast<char>(Names(g_TypeTable, {id})[0]);
-        std::printf("%s  [%s %s]  %s  category %d %s%s%s%s\n", c.title.c_str(), career.onetCode.c_str(), career.blsCode.c_str(),
-                    code.c_str(), c.category, g_CareerCategories[c.category].name, career.derivedStyles ? "  (styles derived)" : "",
-                    career.derivedActivities ? "  (activities derived)" : "", career.derivedContext ? "  (context derived)" : "");
-        std::printf("    %d/%d %d/%d %d/%d %d/%d  interests: %s\n", c.stylePercent[0], c.stylePercent[1], c.stylePercent[2],
-                    c.stylePercent[3], c.stylePercent[4], c.stylePercent[5], c.stylePercent[6], c.stylePercent[7],
-                    Names(g_InterestTable, c.interestIds).c_str());
-        std::printf("    activities: %s\n    traits: %s\n    contexts: %s\n", Names(g_ActivityTable, c.activityIds).c_str(),
-                    Names(g_TraitTable, c.traitIds).c_str(), Names(g_ContextTable, c.contextIds).c_str());
-        std::printf("    outlook %d %d %d %d, education %d, self-employed %.1f%%, %s\n", c.growthLevel, c.growthPercentLevel,
-                    c.openingsLevel, c.earningsLevel, c.education, static_cast<double>(c.selfEmployedPercent),
+        std::printf("%s  [%s %s]  %s  category %d %s%s%s%s\n", c.title.c_str(), career.onetCode.c_str(),
+                    career.blsCode.c_str(), code.c_str(), c.category, g_CareerCategories[c.category].name,
+                    career.derivedStyles ? "  (styles derived)" : "",
+                    career.derivedActivities ? "  (activities derived)" : "",
+                    career.derivedContext ? "  (context derived)" : "");
+        std::printf("    %d/%d %d/%d %d/%d %d/%d  interests: %s\n", c.stylePercent[0], c.stylePercent[1],
+                    c.stylePercent[2], c.stylePercent[3], c.stylePercent[4], c.stylePercent[5], c.stylePercent[6],
+                    c.stylePercent[7], Names(g_InterestTable, c.interestIds).c_str());
+        std::printf("    activities: %s\n    traits: %s\n    contexts: %s\n",
+                    Names(g_ActivityTable, c.activityIds).c_str(), Names(g_TraitTable, c.traitIds).c_str(),
+                    Names(g_ContextTable, c.contextIds).c_str());
+        std::printf("    outlook %d %d %d %d, education %d, self-employed %.1f%%, %s\n", c.growthLevel,
+                    c.growthPercentLevel, c.openingsLevel, c.earningsLevel, c.education,
+                    static_cast<double>(c.selfEmployedPercent),
                     c.oohPath.empty() ? "no handbook page" : c.oohPath.c_str());
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,7 +11,7 @@
 namespace {
 // The Occupational Outlook Handbook, whose career pages the program opens.
 constexpr const char* kDefaultOohUrl = "https://www.bls.gov/ooh/";
-}
+}   // namespace
 
 int main(int argc, char** argv)
 {

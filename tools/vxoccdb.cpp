@@ -7,15 +7,15 @@
 #include <string>
 #include <system_error>
 
+#include "brainstormer/CareerDbWriter.h"
 #include "tools/CareerTableReader.h"
 #include "tools/ToolOutput.h"
-#include "brainstormer/CareerDbWriter.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: vxoccdb TABLE.tsv OUT/occ.db\n";
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -28,10 +28,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-        "usage: vxpic --name <Name> --list <list> --source <out.cpp> --header <out.h>\n"
-        "             [--palette <file>] [--bmp-dir <folder>]\n"
-        "       vxpic --svg <file> --element <id> --size <pixels> --png <out.png>\n");
+    std::fprintf(stderr, "usage: vxpic --name <Name> --list <list> --source <out.cpp> --header <out.h>\n"
+                         "             [--palette <file>] [--bmp-dir <folder>]\n"
+                         "       vxpic --svg <file> --element <id> --size <pixels> --png <out.png>\n");
     return 2;
 }
 
@@ -42,12 +41,9 @@ bool WriteFile(const std::string& path, const void* data, std::size_t size)
     return static_cast<bool>(out);
 }
 
-bool WriteText(const std::string& path, const std::string& text)
-{
-    return WriteFile(path, text.data(), text.size());
-}
+bool WriteText(const std::string& path, const std::string& text) { return WriteFile(path, text.data(), text.size()); }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -89,7 +85,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    char* qtArgv[] = { argv[0], nullptr };
+    char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
     if (element) {
@@ -134,16 +130,16 @@ int main(int argc, char** argv)
 
     const auto slash = headerPath.rfind('/');
     const std::string headerName = slash == std::string::npos ? headerPath : headerPath.substr(slash + 1);
-    if (!WriteText(sourcePath, CPictureCompiler::GenerateSource(name, headerName, pictures))
-        || !WriteText(headerPath, CPictureCompiler::GenerateHeader(name))) {
+    if (!WriteText(sourcePath, CPictureCompiler::GenerateSource(name, headerName, pictures)) ||
+        !WriteText(headerPath, CPictureCompiler::GenerateHeader(name))) {
         std::fprintf(stderr, "vxpic: cannot write %s\n", sourcePath.c_str());
         return 1;
     }
     if (!bmpDir.empty()) {
         QDir().mkpath(QString::fromStdString(bmpDir));
         for (const auto& p : pictures) {
-            const std::string file
-                = bmpDir + "/" + (p.entry.name.empty() ? std::to_string(p.entry.id) : p.entry.name) + ".bmp";
+            const std::string file =
+                bmpDir + "/" + (p.entry.name.empty() ? std::to_string(p.entry.id) : p.entry.name) + ".bmp";
             const std::vector<BYTE> bytes = CPictureCompiler::BmpFile(p.dib);
             if (!WriteFile(file, bytes.data(), bytes.size())) {
                 std::fprintf(stderr, "vxpic: cannot write %s\n", file.c_str());

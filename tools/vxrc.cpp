@@ -19,7 +19,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: vxrc --name <Name> --source <out.cpp> --header <out.h> [--depfile <out.d>] script...\n");
+    std::fprintf(stderr,
+                 "usage: vxrc --name <Name> --source <out.cpp> --header <out.h> [--depfile <out.d>] script...\n");
     return 2;
 }
 
@@ -60,7 +61,7 @@ bool Write(const std::string& path, const std::string& text)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

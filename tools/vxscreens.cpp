@@ -13,38 +13,38 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/screens/IntroViewJournal.h"
+#include "app/AccountDoc.h"
 #include "app/AppPaths.h"
 #include "app/RegistryHelpers.h"
+#include "app/program/ComponentScreens.h"
 #include "app/screens/AboutDlg.h"
 #include "app/screens/AdminDlg.h"
 #include "app/screens/BkgndFrame.h"
+#include "app/screens/BkgndView.h"
 #include "app/screens/FindUserDlg.h"
-#include "app/screens/UserStatsDlg.h"
-#include "framework/DefinitionPopupDlg.h"
-#include "framework/TipBalloonDlg.h"
-#include "framework/TipGuide.h"
 #include "app/screens/ProductSupportDlg.h"
+#include "app/screens/TestLauncher.h"
 #include "app/screens/UserLoginDlg.h"
+#include "app/screens/UserStatsDlg.h"
+#include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
-#include "app/screens/VocatrixApp.h"
-#include "app/program/ComponentScreens.h"
 #include "attributes/screens/IntroViewAttributes.h"
-#include "analyzer/screens/IntroViewJournal.h"
+#include "brainstormer/CareerDbWriter.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
+#include "framework/CurrentAccount.h"
+#include "framework/DefinitionPopupDlg.h"
+#include "framework/MainFrame.h"
+#include "framework/TipBalloonDlg.h"
+#include "framework/TipGuide.h"
+#include "framework/ToolbarSetups.h"
 #include "personality/screens/IntroViewPType.h"
 #include "personality/screens/IntroViewPType2.h"
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
-#include "brainstormer/screens/IntroViewSearch.h"
-#include "brainstormer/screens/IntroViewSearch2.h"
-#include "app/AccountDoc.h"
-#include "brainstormer/CareerDbWriter.h"
-#include "app/screens/BkgndView.h"
-#include "app/screens/TestLauncher.h"
-#include "framework/CurrentAccount.h"
-#include "framework/MainFrame.h"
-#include "framework/ToolbarSetups.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -59,8 +59,9 @@ public:
     {
         CRect client;
         GetClientRect(&client);
-        const CRect areas[] = {CRect(client.Width() / 4, client.Height() / 3, client.Width() / 2, client.Height() / 2),
-                               CRect(client.Width() / 2, client.Height() / 3, client.Width() - 20, client.Height() / 2)};
+        const CRect areas[] = {
+            CRect(client.Width() / 4, client.Height() / 3, client.Width() / 2, client.Height() / 2),
+            CRect(client.Width() / 2, client.Height() / 3, client.Width() - 20, client.Height() / 2)};
         m_tips[0] = TipEntry{0, 0, 0, "{\\rtf1\\ansi\\f0 The introduction tells what the exercise asks of you.}", {}};
         m_tips[1] = TipEntry{0, 0, 1, "{\\rtf1\\ansi\\f0 The picture shows the plane you are about to board.}", {}};
         m_tips[2] = TipEntry{0, 0, TipEntry::kEndDirection, nullptr, {}};
@@ -316,7 +317,7 @@ void RenderDefinitionPopup(CMainFrame* mainFrame)
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "vocabulary/RatingList.h"
 #include "platform/base/ListBoxTarget.h"
+#include "vocabulary/RatingList.h"
 
 namespace {
 
@@ -25,12 +25,11 @@ constexpr char kPlainTemplate[] =
 
 // Centred bold name, the summary with its full stop, then three headed
 // sections.
-constexpr char kTypeTemplate[] =
-    R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f4\fswiss\fprq2 MS Sans Serif;}})"
-    R"(\deflang1033\pard\qc\plain\f4\fs24\b %s\par \pard\plain\f4\fs22 \par %s.\par \par )"
-    R"(\plain\f4\fs22\b Values:\par \plain\f4\fs22 %s\par \par )"
-    R"(\plain\f4\fs22\b Preferred Work:\par \plain\f4\fs22 %s\par \par )"
-    R"(\plain\f4\fs22\b Preferred Environment:\par \pard\plain\f4\fs22 %s \par })";
+constexpr char kTypeTemplate[] = R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f4\fswiss\fprq2 MS Sans Serif;}})"
+                                 R"(\deflang1033\pard\qc\plain\f4\fs24\b %s\par \pard\plain\f4\fs22 \par %s.\par \par )"
+                                 R"(\plain\f4\fs22\b Values:\par \plain\f4\fs22 %s\par \par )"
+                                 R"(\plain\f4\fs22\b Preferred Work:\par \plain\f4\fs22 %s\par \par )"
+                                 R"(\plain\f4\fs22\b Preferred Environment:\par \pard\plain\f4\fs22 %s \par })";
 
 constexpr int kTypeParts = 5;
 
@@ -45,7 +44,7 @@ int LeadingWeight(const char* line)
     return static_cast<int>(std::strtol(number.c_str(), nullptr, 10));
 }
 
-} // namespace
+}   // namespace
 
 void CAttrTable::FillListBox(IListBoxTarget& listBox) const
 {

@@ -2,8 +2,8 @@
 // CAttrTable: a short-lived wrapper made on the spot around one of the
 // static attribute tables. It looks names and ids up, fills list boxes and
 // builds the RTF text of a description pop-up.
-#include "vocabulary/AttrTables.h"
 #include "platform/base/Types.h"
+#include "vocabulary/AttrTables.h"
 
 class IListBoxTarget;
 class CRatingList;

@@ -9,9 +9,9 @@
 #include "platform/base/Types.h"
 
 struct AttrEntry {
-    const char* name;         // display name; null in the end row
-    int id;                   // the attribute's id
-    const char* description;  // pop-up text (form depends on the table); null in the end row
+    const char* name;          // display name; null in the end row
+    int id;                    // the attribute's id
+    const char* description;   // pop-up text (form depends on the table); null in the end row
 };
 
 // No choice (an empty seat choice in Plane Flight); in no table.
@@ -22,8 +22,8 @@ constexpr int ATTR_END = 98;
 // Descriptions of these four are one plain sentence (at most 247 characters).
 extern const AttrEntry g_InterestTable[];   // ids 81-90
 extern const AttrEntry g_ActivityTable[];
-extern const AttrEntry g_TraitTable[];      // character traits
-extern const AttrEntry g_ContextTable[];    // work contexts
+extern const AttrEntry g_TraitTable[];     // character traits
+extern const AttrEntry g_ContextTable[];   // work contexts
 // Preference styles E I S N T F J P (ids 63-70): RTF fragments that go
 // inside the plain description template, which declares font 1 as Symbol
 // and font 4 as MS Sans Serif.

@@ -5,10 +5,10 @@
 // each, ended by ATTR_END), so one scorer serves careers and categories.
 #include "vocabulary/AttrTables.h"   // ATTR_END only
 
-constexpr int CAREER_CATEGORY_IDS = 40;    // ints per id list, end mark included
-constexpr int CAREER_CATEGORY_COUNT = 16;  // the named categories
-constexpr int CAREER_CATEGORY_ROWS = 17;   // with the "Not in a category" row
-constexpr int CAREER_CATEGORY_NONE = 16;   // row of careers in no category
+constexpr int CAREER_CATEGORY_IDS = 40;     // ints per id list, end mark included
+constexpr int CAREER_CATEGORY_COUNT = 16;   // the named categories
+constexpr int CAREER_CATEGORY_ROWS = 17;    // with the "Not in a category" row
+constexpr int CAREER_CATEGORY_NONE = 16;    // row of careers in no category
 
 struct CareerCategory {
     int activities[CAREER_CATEGORY_IDS];

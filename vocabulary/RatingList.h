@@ -10,8 +10,8 @@
 class CArchive;
 
 struct RatingItem {
-    int id;     // attribute id; only the low 16 bits are stored
-    int value;  // group 2, 1, 0, -1 or -2
+    int id;      // attribute id; only the low 16 bits are stored
+    int value;   // group 2, 1, 0, -1 or -2
 };
 
 class CRatingList : public CObject {
@@ -70,7 +70,7 @@ public:
 };
 
 struct AttrScore {
-    int id;       // stored as 16 bits
+    int id;   // stored as 16 bits
     float score;
 };
 

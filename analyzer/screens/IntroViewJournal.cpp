@@ -15,11 +15,6 @@ const char* const CIntroViewJournal::kRtfText =
     "\\bullet\\tab Helped a friend fix her bicycle\\par"
     "\\bullet\\tab Worked late on a group project with a very patient teammate\\par}";
 
-CIntroViewJournal::CIntroViewJournal() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewJournal::CIntroViewJournal() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewJournal::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewJournal::GetHelpID() { return static_cast<int>(kDialogId); }

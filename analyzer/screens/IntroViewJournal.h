@@ -2,7 +2,6 @@
 // CIntroViewJournal: the Life Analyzer's introduction: one block of text with
 // its title.
 #include "framework/IntroView.h"
-
 #include "resources/AnalyzerIds.h"
 
 class CIntroViewJournal : public CIntroView {

@@ -13,7 +13,7 @@ const CIntroScreensFrame::IntroScreen kScreens[] = {
     {RUNTIME_CLASS(CIntroViewJournal), ID_VIEW_JOURNAL_INTRO},
 };
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CJournalFrame, CIntroScreensFrame)
     ON_COMMAND(kCloseCommand, OnCloseComponent)
@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CJournalFrame, CIntroScreensFrame)
 END_MESSAGE_MAP()
 
 CJournalFrame::CJournalFrame()
-    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ANALYZER, kScreens, static_cast<int>(std::size(kScreens)))
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ANALYZER, kScreens,
+                         static_cast<int>(std::size(kScreens)))
 {
 }

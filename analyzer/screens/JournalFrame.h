@@ -2,7 +2,6 @@
 // CJournalFrame: the frame of the Life Analyzer, for now only its introduction
 // screens (CIntroViewJournal).
 #include "framework/IntroScreensFrame.h"
-
 #include "resources/AnalyzerIds.h"
 
 class CJournalFrame : public CIntroScreensFrame {

@@ -5,24 +5,20 @@
 // start-up, which makes the launchers of their frames.
 #include <QApplication>
 
+#include "app/AppPaths.h"
+#include "app/program/ComponentScreens.h"
 #include "app/screens/AdminPasswordCommand.h"
 #include "app/screens/CommandLine.h"
-#include "platform/ui/core/Wnd.h"
 #include "app/screens/VocatrixApp.h"
-#include "app/program/ComponentScreens.h"
-#include "app/AppPaths.h"
+#include "platform/ui/core/Wnd.h"
 
 int main(int argc, char** argv)
 {
     InitProgramFolder();
     switch (ProgramCommandOf(argc, argv)) {
-    case ProgramCommand::Help:
-        PrintUsage(stdout);
-        return 0;
-    case ProgramCommand::SetAdministratorPassword:
-        return RunSetAdministratorPassword();
-    case ProgramCommand::Run:
-        break;
+    case ProgramCommand::Help: PrintUsage(stdout); return 0;
+    case ProgramCommand::SetAdministratorPassword: return RunSetAdministratorPassword();
+    case ProgramCommand::Run: break;
     }
     QApplication qtApp(argc, argv);
     if (argc > 1)

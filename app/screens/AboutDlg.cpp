@@ -2,25 +2,24 @@
 
 #include <cstdio>
 
-#include "generated/ProgramVersion.h"
-#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
-#include "platform/base/MessageBox.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/draw/Dc.h"
+#include "generated/ProgramVersion.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/SysColors.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
 bool IsVersionStatic(int id)
 {
-    return id == IDC_ABOUT_PROGRAM_VERSION || id == IDC_ABOUT_USERDB_VERSION ||
-           id == IDC_ABOUT_CAREERDB_VERSION;
+    return id == IDC_ABOUT_PROGRAM_VERSION || id == IDC_ABOUT_USERDB_VERSION || id == IDC_ABOUT_CAREERDB_VERSION;
 }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
     ON_WM_CTLCOLOR()

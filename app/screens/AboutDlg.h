@@ -2,9 +2,8 @@
 // CAboutDlg: the program's, the career database's and the user database's
 // versions, the legal notice and the logo.
 #include "platform/base/String.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
-
+#include "platform/ui/draw/Bitmap.h"
 #include "resources/FrameworkIds.h"
 #include "resources/ShellIds.h"
 

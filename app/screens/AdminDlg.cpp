@@ -1,8 +1,8 @@
 #include "app/screens/AdminDlg.h"
 
+#include "app/AppOptions.h"
 #include "app/screens/UserStatsDlg.h"
 #include "app/screens/WelcomeAdminDlg.h"
-#include "app/AppOptions.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/draw/SysColors.h"
 

@@ -2,7 +2,6 @@
 // CAdminDlg: the administrator's dialog of the User menu, leading to the
 // welcome-message settings and the user statistics.
 #include "platform/ui/dialogs/Dialog.h"
-
 #include "resources/ShellIds.h"
 
 class CAppOptions;

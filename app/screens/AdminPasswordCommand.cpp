@@ -41,14 +41,14 @@ bool ReadSecretLine(std::FILE* in, std::FILE* out, const char* prompt, std::stri
     return ok;
 }
 
-}  // namespace
+}   // namespace
 
 int RunSetAdministratorPassword(std::FILE* in, std::FILE* out)
 {
     std::string first;
     std::string second;
-    if (!ReadSecretLine(in, out, "New administrator password (nothing: no administrator password): ", first)
-        || !ReadSecretLine(in, out, "The same again: ", second)) {
+    if (!ReadSecretLine(in, out, "New administrator password (nothing: no administrator password): ", first) ||
+        !ReadSecretLine(in, out, "The same again: ", second)) {
         std::fputs("No password was entered; nothing was changed.\n", out);
         return 1;
     }

@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "app/AccountDoc.h"
+#include "app/UserInfo.h"
 #include "app/screens/BkgndView.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
-#include "app/AccountDoc.h"
-#include "app/UserInfo.h"
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/ToolbarSetups.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/WaitCursor.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/frames/MultiDocTemplate.h"
-#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CBkgndFrame, CSerialFrame)
@@ -48,7 +48,7 @@ void PostCloseToMainFrame()
         mainWnd->PostMessage(WM_CLOSE);
 }
 
-}  // namespace
+}   // namespace
 
 CBkgndFrame::CBkgndFrame() { SetFrameInfo(kBackgroundFrameName, "", "", kLogOutCommand); }
 

@@ -5,7 +5,6 @@
 // It carries the User commands: Log Out, Modify and Delete.
 #include "framework/SerialFrame.h"
 #include "platform/ui/core/CmdUI.h"
-
 #include "resources/FrameworkIds.h"
 
 class CBkgndFrame : public CSerialFrame {

@@ -1,19 +1,18 @@
 #include "app/screens/BkgndView.h"
 
-#include "generated/MainScreenResources.h"
-#include "generated/ShellPictures.h"
 #include "app/AccountDoc.h"
-#include "vocabulary/AttrTables.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DIB.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
+#include "generated/MainScreenResources.h"
+#include "generated/ShellPictures.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/ui/controls/CtlColor.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "resources/FrameworkIds.h"
-
 #include "resources/ShellIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNCREATE(CBkgndView, CFormViewEx)
 
@@ -37,11 +36,9 @@ namespace {
 // The labels set in Arial (the others keep the dialog font).
 constexpr UINT kArialLabels[] = {IDC_BKGND_HEADING, IDC_BKGND_ANALYZER_LABEL, IDC_BKGND_SEARCH_LABEL};
 
-}  // namespace
+}   // namespace
 
-CBkgndView::CBkgndView() : CFormViewEx(IDD, kTopLeftPlaceholder)
-{
-}
+CBkgndView::CBkgndView() : CFormViewEx(IDD, kTopLeftPlaceholder) {}
 
 CBkgndView::~CBkgndView() = default;
 
@@ -51,10 +48,7 @@ void CBkgndView::RegisterResources()
     RegisterShellPictures();
 }
 
-void CBkgndView::DoDataExchange(CDataExchange* pDX)
-{
-    CFormViewEx::DoDataExchange(pDX);
-}
+void CBkgndView::DoDataExchange(CDataExchange* pDX) { CFormViewEx::DoDataExchange(pDX); }
 
 void CBkgndView::OnInitialUpdate()
 {
@@ -91,10 +85,7 @@ void CBkgndView::OnInitialUpdate()
     }
 }
 
-int CBkgndView::GetHelpID()
-{
-    return IDD;
-}
+int CBkgndView::GetHelpID() { return IDD; }
 
 void CBkgndView::OnDraw(CDC* pDC)
 {
@@ -133,8 +124,7 @@ CTestButton* CBkgndView::GetButton(UINT controlId)
     }
 }
 
-CSerialFrame* CBkgndView::OpenComponent(int launcher, const CRuntimeClass* viewClass, int index,
-                                        BOOL returnWhenDone)
+CSerialFrame* CBkgndView::OpenComponent(int launcher, const CRuntimeClass* viewClass, int index, BOOL returnWhenDone)
 {
     CWaitCursor wait;
     CTestLauncher* opener = CTestLauncher::Get(launcher);
@@ -164,30 +154,15 @@ BOOL CBkgndView::OpenAttributeRatings(int tab, BOOL returnWhenDone)
            nullptr;
 }
 
-void CBkgndView::OnPlaneFlight()
-{
-    OpenPlaneFlight(CRuntimeClass::FromName("CIntroViewPlane"), FALSE);
-}
+void CBkgndView::OnPlaneFlight() { OpenPlaneFlight(CRuntimeClass::FromName("CIntroViewPlane"), FALSE); }
 
-void CBkgndView::OnPersonalityType()
-{
-    OpenComponent(LAUNCHER_PTYPE, nullptr, -1, FALSE);
-}
+void CBkgndView::OnPersonalityType() { OpenComponent(LAUNCHER_PTYPE, nullptr, -1, FALSE); }
 
-void CBkgndView::OnLifeAnalyzer()
-{
-    OpenComponent(LAUNCHER_JOURNAL, nullptr, -1, FALSE);
-}
+void CBkgndView::OnLifeAnalyzer() { OpenComponent(LAUNCHER_JOURNAL, nullptr, -1, FALSE); }
 
-void CBkgndView::OnCareerBrainstormer()
-{
-    OpenComponent(LAUNCHER_SEARCH, nullptr, -1, FALSE);
-}
+void CBkgndView::OnCareerBrainstormer() { OpenComponent(LAUNCHER_SEARCH, nullptr, -1, FALSE); }
 
-void CBkgndView::OnAttributeRatings()
-{
-    OpenComponent(LAUNCHER_ATTRIBUTES, nullptr, -1, FALSE);
-}
+void CBkgndView::OnAttributeRatings() { OpenComponent(LAUNCHER_ATTRIBUTES, nullptr, -1, FALSE); }
 
 LRESULT CBkgndView::OnOpenAttributes(WPARAM, LPARAM)
 {

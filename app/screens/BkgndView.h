@@ -11,7 +11,6 @@
 #include "app/screens/TestButton.h"
 #include "framework/FormViewEx.h"
 #include "platform/ui/controls/Static.h"
-
 #include "resources/ShellIds.h"
 
 class CDIB;
@@ -81,8 +80,7 @@ protected:
 private:
     // The launcher's component on viewClass (null: its first view) with
     // the start index (-1: none), under the wait cursor.
-    static CSerialFrame* OpenComponent(int launcher, const CRuntimeClass* viewClass, int index,
-                                       BOOL returnWhenDone);
+    static CSerialFrame* OpenComponent(int launcher, const CRuntimeClass* viewClass, int index, BOOL returnWhenDone);
 
     CTestButton m_btnPlane;
     CTestButton m_btnPType;

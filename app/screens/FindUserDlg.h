@@ -3,7 +3,6 @@
 // the user who forgot how they spelled theirs.
 #include "platform/base/String.h"
 #include "platform/ui/dialogs/Dialog.h"
-
 #include "resources/ShellIds.h"
 
 class CFindUserDlg : public CDialog {

@@ -1,9 +1,8 @@
 #pragma once
 // CProductSupportDlg: how to reach the maker's product support, with the
 // logo.
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
-
+#include "platform/ui/draw/Bitmap.h"
 #include "resources/FrameworkIds.h"
 #include "resources/ShellIds.h"
 

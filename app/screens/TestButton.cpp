@@ -1,7 +1,6 @@
 #include "app/screens/TestButton.h"
 
 #include "app/AccountDoc.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DIB.h"
 #include "framework/FormViewEx.h"
@@ -10,8 +9,8 @@
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
-
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNAMIC(CTestButton, CBitmapButton)
 
@@ -25,11 +24,9 @@ constexpr int kCountTop = 4;
 constexpr int kWordGap = 5;
 constexpr int kWordTop = 6;
 
-}  // namespace
+}   // namespace
 
-CTestButton::CTestButton() : m_nKind(TEST_NONE)
-{
-}
+CTestButton::CTestButton() : m_nKind(TEST_NONE) {}
 
 void CTestButton::SetPicture(CDIB* picture, CFormViewEx* view, int x, int y)
 {
@@ -96,8 +93,8 @@ void CTestButton::DrawStatus(CDC* dc, const CRect& rect)
 {
     CAccountDoc* account = GetCurrentAccount();
     const BOOL complete = account->IsComplete(m_nKind);
-    const CRect box(rect.left + kBoxLeft, rect.top + rect.Height() - kBoxFromBottom,
-                    rect.left + kBoxLeft + kBoxSize, rect.top + rect.Height() - kBoxFromBottom + kBoxSize);
+    const CRect box(rect.left + kBoxLeft, rect.top + rect.Height() - kBoxFromBottom, rect.left + kBoxLeft + kBoxSize,
+                    rect.top + rect.Height() - kBoxFromBottom + kBoxSize);
 
     CBitmap boxPicture;
     if (boxPicture.LoadBitmap(complete ? kCheckedBox : kEmptyBox)) {
@@ -108,8 +105,7 @@ void CTestButton::DrawStatus(CDC* dc, const CRect& rect)
             dc->BitBlt(box.left, box.top, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
             memory.SelectObject(old);
         }
-    }
-    else {
+    } else {
         AfxMessageBox(LoadResourceString(kNoBitmapMessage));
     }
 

@@ -9,7 +9,6 @@
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/ui/controls/BitmapButton.h"
-
 #include "resources/ShellIds.h"
 
 class CDIB;

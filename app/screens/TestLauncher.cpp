@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "generated/ComponentsResources.h"
-#include "app/screens/MultiDocTemplateEx.h"
 #include "app/AccountDoc.h"
+#include "app/screens/MultiDocTemplateEx.h"
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
+#include "generated/ComponentsResources.h"
 #include "platform/base/Document.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/frames/FrameWnd.h"
@@ -42,11 +42,13 @@ bool NeedsAccount(const CRuntimeClass* viewClass)
     return !(viewClass && mainScreen && viewClass == mainScreen->GetFirstViewClass());
 }
 
-}  // namespace
+}   // namespace
 
 CTestLauncher::CTestLauncher(UINT resourceId, UINT baseMessage, const CRuntimeClass* frameClass,
                              const CRuntimeClass* firstViewClass)
-    : m_nResourceId(resourceId), m_nBaseMessage(baseMessage), m_pFrameClass(frameClass),
+    : m_nResourceId(resourceId),
+      m_nBaseMessage(baseMessage),
+      m_pFrameClass(frameClass),
       m_pFirstViewClass(firstViewClass)
 {
 }
@@ -134,8 +136,8 @@ CSerialFrame* CTestLauncher::Open(const CRuntimeClass* viewClass, int index)
         frame->GetWindowPlacement(&placement);
         placement.showCmd = SW_HIDE;
         const POINT corner{placement.rcNormalPosition.left, placement.rcNormalPosition.top};
-        placement.rcNormalPosition = RECT{corner.x, corner.y, corner.x + kInitialFrameWidth,
-                                          corner.y + kInitialFrameHeight};
+        placement.rcNormalPosition =
+            RECT{corner.x, corner.y, corner.x + kInitialFrameWidth, corner.y + kInitialFrameHeight};
         frame->SetWindowPlacement(&placement);
     }
 

@@ -3,17 +3,17 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/screens/FindUserDlg.h"
 #include "app/AdminPassword.h"
-#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
+#include "app/screens/FindUserDlg.h"
 #include "framework/MainFrame.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Static.h"
-#include "platform/ui/draw/SysColors.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/draw/SysColors.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr const char* kProductName = "Vocatrix";
 
 void Beep() { QApplication::beep(); }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CUserLoginDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -112,8 +112,9 @@ void CUserLoginDlg::UpdateTexts()
     m_nPromptColor = confirming ? SC_BLUE : SC_BLACK;
 
     SetWindowText(m_bModify ? "Modify User Login" : "User Login");
-    const char* prompt = m_bModify ? (confirming ? "Verifying your new password..." : "Change your user name and/or password:")
-                                   : (confirming ? "Creating a new user login..." : "(new users: create a password of your choice)");
+    const char* prompt =
+        m_bModify ? (confirming ? "Verifying your new password..." : "Change your user name and/or password:")
+                  : (confirming ? "Creating a new user login..." : "(new users: create a password of your choice)");
     SetItemText(IDC_LOGIN_PROMPT, prompt);
     SetItemText(IDC_LOGIN_LABEL, confirming ? "Re-enter Password:" : "Password:");
     SetItemText(IDOK, m_bModify ? "OK" : "Log In");
@@ -164,7 +165,8 @@ BOOL CUserLoginDlg::ModifyStep(BOOL& failureReported)
 void CUserLoginDlg::Commit()
 {
     BOOL failureReported = FALSE;
-    const BOOL done = m_bModify ? ModifyStep(failureReported) : m_pUserInfo->AddUser(m_strName, m_strPassword, failureReported);
+    const BOOL done =
+        m_bModify ? ModifyStep(failureReported) : m_pUserInfo->AddUser(m_strName, m_strPassword, failureReported);
     if (done) {
         EndDialog(IDOK);
         return;
@@ -218,8 +220,9 @@ void CUserLoginDlg::OnOK()
     const bool admin = IsAdministratorPassword(m_strPassword);
     if (known && !m_bModify && !m_pUserInfo->CheckPassword(m_strName, m_strPassword) && !admin) {
         AfxMessageBox("The user name '" + m_strName + "' is already being used with a different password.\r\n\r\nIf '" +
-                      m_strName + "' is your user name, please enter the correct password.\r\nIf you are creating a new "
-                                  "user name, please choose another name.");
+                      m_strName +
+                      "' is your user name, please enter the correct password.\r\nIf you are creating a new "
+                      "user name, please choose another name.");
         return;
     }
     m_bAdministrator = admin ? TRUE : FALSE;

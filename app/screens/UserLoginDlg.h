@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "platform/base/String.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/dialogs/Dialog.h"
-
+#include "platform/ui/draw/Bitmap.h"
 #include "resources/FrameworkIds.h"
 #include "resources/ShellIds.h"
 

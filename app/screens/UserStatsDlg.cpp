@@ -2,17 +2,16 @@
 
 #include <cstdio>
 
-#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "app/UserStats.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/base/Time.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/controls/SSPNCtrl.h"
-
+#include "platform/ui/draw/Dc.h"
 #include "resources/ShellIds.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ CString Number(int value)
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CUserStatsDlg, CDialog)
     ON_CONTROL(CBN_SELCHANGE, IDC_STATS_YEAR, OnYearChange)

@@ -4,7 +4,6 @@
 #include "platform/base/String.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
-
 #include "resources/ShellIds.h"
 
 class CUserStatsDlg : public CDialog {

@@ -3,44 +3,43 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/AccountDoc.h"
+#include "app/AppPaths.h"
+#include "app/CareerDatabase.h"
+#include "app/UserInfo.h"
+#include "app/UserRecord.h"
 #include "app/screens/AboutDlg.h"
 #include "app/screens/AdminDlg.h"
 #include "app/screens/BkgndFrame.h"
 #include "app/screens/BkgndView.h"
 #include "app/screens/MultiDocTemplateEx.h"
 #include "app/screens/ProductSupportDlg.h"
-#include "generated/ShellResources.h"
 #include "app/screens/TestLauncher.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
-#include "app/AccountDoc.h"
-#include "app/CareerDatabase.h"
-#include "app/UserInfo.h"
-#include "app/UserRecord.h"
+#include "framework/BrowserServices.h"
 #include "framework/CurrentAccount.h"
+#include "framework/MainFrame.h"
 #include "framework/PointingCursor.h"
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
-#include "app/AppPaths.h"
-#include "resources/FrameworkIds.h"
+#include "generated/ShellResources.h"
+#include "platform/base/File.h"
 #include "platform/base/Registry.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/base/File.h"
-#include "framework/BrowserServices.h"
-#include "framework/MainFrame.h"
+#include "platform/base/WaitCursor.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/desktop/Cursor.h"
-#include "platform/ui/dialogs/MessageBoxPresenter.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/desktop/SessionEnd.h"
-#include "platform/base/WaitCursor.h"
-
-#include "resources/PersonalityIds.h"
-#include "resources/PlaneIds.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "platform/ui/frames/CreateContext.h"
 #include "resources/AnalyzerIds.h"
 #include "resources/AttributesIds.h"
 #include "resources/BrainstormerIds.h"
+#include "resources/FrameworkIds.h"
+#include "resources/PersonalityIds.h"
+#include "resources/PlaneIds.h"
 
 // Shows the program's message boxes over the active modal dialog or the
 // main window, with the tips of the toolbar out of the way. A handler
@@ -106,7 +105,7 @@ void ReportSystemProblem(const char* what)
     AfxMessageBox(text, MB_OK, CVocatrixApp::kSystemProblemString);
 }
 
-}  // namespace
+}   // namespace
 
 BOOL CVocatrixApp::InitInstance()
 {
@@ -118,16 +117,13 @@ BOOL CVocatrixApp::InitInstance()
     SetMessageBoxHandler(m_pMessageBoxes.get());
 
     switch (m_instanceLock.Acquire(GetProgramFolder(), [] { ActivateMainWindow(); })) {
-    case CInstanceLock::Result::Acquired:
-        break;
-    case CInstanceLock::Result::HeldElsewhere:
-        ActivateOtherInstance();
-        return FALSE;
+    case CInstanceLock::Result::Acquired: break;
+    case CInstanceLock::Result::HeldElsewhere: ActivateOtherInstance(); return FALSE;
     case CInstanceLock::Result::Failed:
         // The box speaks to the user; whoever sets up the installation
         // needs the file and the reason.
-        std::fprintf(stderr, "vocatrix: cannot lock %s: %s\n",
-                     CInstanceLock::LockFilePath(GetProgramFolder()).c_str(), std::strerror(m_instanceLock.GetError()));
+        std::fprintf(stderr, "vocatrix: cannot lock %s: %s\n", CInstanceLock::LockFilePath(GetProgramFolder()).c_str(),
+                     std::strerror(m_instanceLock.GetError()));
         ReportSystemProblem("InstanceLock");
         return FALSE;
     }

@@ -16,10 +16,9 @@
 #include "framework/MainFrameOptions.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/String.h"
-#include "platform/ui/desktop/InstanceLock.h"
 #include "platform/ui/core/CmdUI.h"
 #include "platform/ui/core/WinApp.h"
-
+#include "platform/ui/desktop/InstanceLock.h"
 #include "resources/FrameworkIds.h"
 
 class CAccountDoc;

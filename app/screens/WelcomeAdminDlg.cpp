@@ -1,12 +1,11 @@
 #include "app/screens/WelcomeAdminDlg.h"
 
-#include "app/screens/WelcomeMsgDlg.h"
 #include "app/AppOptions.h"
+#include "app/screens/WelcomeMsgDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
-
 #include "resources/ShellIds.h"
 
 namespace {
@@ -14,16 +13,14 @@ namespace {
 // "This will replace the current message text ..." (OK / Cancel).
 constexpr UINT kLoadTemplateQuestion = IDS_LOAD_TEMPLATE_QUESTION;
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CWelcomeAdminDlg, CDialog)
     ON_BN_CLICKED(IDC_WELCOME_PREVIEW, OnPreview)
     ON_BN_CLICKED(IDC_WELCOME_LOAD_TEMPLATE, OnLoadTemplate)
 END_MESSAGE_MAP()
 
-CWelcomeAdminDlg::CWelcomeAdminDlg(CAppOptions& options, CWnd* pParent) : CDialog(IDD, pParent), m_options(options)
-{
-}
+CWelcomeAdminDlg::CWelcomeAdminDlg(CAppOptions& options, CWnd* pParent) : CDialog(IDD, pParent), m_options(options) {}
 
 BOOL CWelcomeAdminDlg::OnInitDialog()
 {

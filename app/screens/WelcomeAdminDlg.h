@@ -4,7 +4,6 @@
 // and the built-in template.
 #include "platform/base/String.h"
 #include "platform/ui/dialogs/Dialog.h"
-
 #include "resources/ShellIds.h"
 
 class CAppOptions;

@@ -3,11 +3,11 @@
 #include <QAbstractScrollArea>
 
 #include "app/AppOptions.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/draw/ClientDC.h"
 #include "platform/ui/draw/Dc.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ CString WithPlainBreaks(CString text)
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CWelcomeMsgDlg, CDialog)
     ON_WM_CTLCOLOR()

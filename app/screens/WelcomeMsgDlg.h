@@ -3,13 +3,12 @@
 // administrator switched it on. A heading panel over a read-only text whose
 // height follows the text, with "Continue" below it; everything on
 // white-yellow.
-#include "platform/base/String.h"
 #include "framework/ReadOnlyEdit.h"
+#include "platform/base/String.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/draw/Font.h"
-#include "platform/ui/controls/SSPNCtrl.h"
-
 #include "resources/ShellIds.h"
 
 class CAppOptions;

@@ -13,7 +13,7 @@ const CIntroScreensFrame::IntroScreen kScreens[] = {
     {RUNTIME_CLASS(CIntroViewAttributes), ID_VIEW_ATTRIBUTES_INTRO},
 };
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CAttributesFrame, CIntroScreensFrame)
     ON_COMMAND(kCloseCommand, OnCloseComponent)
@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CAttributesFrame, CIntroScreensFrame)
 END_MESSAGE_MAP()
 
 CAttributesFrame::CAttributesFrame()
-    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ATTRIBUTES, kScreens, static_cast<int>(std::size(kScreens)))
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ATTRIBUTES, kScreens,
+                         static_cast<int>(std::size(kScreens)))
 {
 }

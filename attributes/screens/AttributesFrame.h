@@ -2,7 +2,6 @@
 // CAttributesFrame: the frame of the Attribute Ratings exercise, for now only its introduction
 // screens (CIntroViewAttributes).
 #include "framework/IntroScreensFrame.h"
-
 #include "resources/AttributesIds.h"
 
 class CAttributesFrame : public CIntroScreensFrame {

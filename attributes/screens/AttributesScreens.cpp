@@ -2,35 +2,36 @@
 
 #include "attributes/screens/AttributesFrame.h"
 #include "framework/ToolbarSetups.h"
-#include "resources/FrameworkIds.h"
 #include "resources/AttributesIds.h"
+#include "resources/FrameworkIds.h"
 
 namespace {
 
 using namespace toolbar_setup;
 
 // Attribute Ratings.
-constexpr UINT kAttrIds[] = { 32898, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot };
+constexpr UINT kAttrIds[] = {32898, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot};
 constexpr Tip kAttrTips[] = {
-    { "Close Test", 32898 },
+    {"Close Test", 32898},
     kNoTip,
-    { "Back to Prior Screen", ID_VIEW_PREV_SCREEN },
+    {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,
-    { "On to Next Screen", ID_VIEW_NEXT_SCREEN },
+    {"On to Next Screen", ID_VIEW_NEXT_SCREEN},
     kNoTip,
-    { "Context Tip", ID_HELP_TIPS },
+    {"Context Tip", ID_HELP_TIPS},
     kNoTip,
-    { "Context Help", kHelp },
+    {"Context Help", kHelp},
 };
-constexpr Gap kAttrGaps[] = { { 1, 14 }, { 3, 2 }, { 5, 14 }, { 7, 2 }, { 8, 22 }, { -1, 0 } };
-constexpr ToolbarPictureLayout kAttrPictures[] = { HelpButtonAt(8) };
+constexpr Gap kAttrGaps[] = {{1, 14}, {3, 2}, {5, 14}, {7, 2}, {8, 22}, {-1, 0}};
+constexpr ToolbarPictureLayout kAttrPictures[] = {HelpButtonAt(8)};
 
 static_assert(Count(kAttrIds) == Count(kAttrTips));
 
-const ToolbarSetup kAttrSetup = { "Attribute Ratings", IDR_ATTRIBUTES_TOOLBAR, kAttrIds, Count(kAttrIds), kAttrTips, kAttrGaps, nullptr, 0,
-    kAttrPictures, Count(kAttrPictures), 4 };
+const ToolbarSetup kAttrSetup = {
+    "Attribute Ratings", IDR_ATTRIBUTES_TOOLBAR, kAttrIds, Count(kAttrIds), kAttrTips, kAttrGaps, nullptr, 0,
+    kAttrPictures,       Count(kAttrPictures),   4};
 
-} // namespace
+}   // namespace
 
 void RegisterAttributesScreens()
 {

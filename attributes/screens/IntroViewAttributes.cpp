@@ -1,7 +1,6 @@
 #include "attributes/screens/IntroViewAttributes.h"
 
 #include "framework/DibStatic.h"
-
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
 
@@ -20,16 +19,11 @@ const char* const kTitleRtf =
     "\\pard\\sb80\\plain\\f0\\fs22 Drag each attribute card onto the scale at the place that shows "
     "how much you like it.\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewAttributes::CIntroViewAttributes() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewAttributes::CIntroViewAttributes() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewAttributes::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewAttributes::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewAttributes::OnInitialUpdate()
 {

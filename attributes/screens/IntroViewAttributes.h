@@ -2,7 +2,6 @@
 // CIntroViewAttributes: the Attribute Ratings introduction, with a framed
 // picture of the rating scale.
 #include "framework/IntroView.h"
-
 #include "resources/AttributesIds.h"
 
 class CIntroViewAttributes : public CIntroView {

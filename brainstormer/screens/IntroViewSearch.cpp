@@ -20,17 +20,12 @@ const char* const CIntroViewSearch::kRtfText =
     "\\pard\\sb120\\plain\\f0\\fs22 You can look at the criteria, change them, and read about any career "
     "on the list.\\par}";
 
-CIntroViewSearch::CIntroViewSearch() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewSearch::CIntroViewSearch() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewSearch::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewSearch::GetHelpID() { return static_cast<int>(kDialogId); }
 
 CIntroViewSearch::TestsSentence CIntroViewSearch::BuildTestsSentence(BOOL magazinesDone, BOOL seatsDone,
-                                                                      BOOL personalityDone, BOOL attributesDone)
+                                                                     BOOL personalityDone, BOOL attributesDone)
 {
     TestsSentence result;
     const int missing = !magazinesDone + !seatsDone + !personalityDone + !attributesDone;

@@ -3,7 +3,6 @@
 // follows the tests the user has completed.
 #include "framework/IntroView.h"
 #include "platform/base/String.h"
-
 #include "resources/BrainstormerIds.h"
 
 class CIntroViewSearch : public CIntroView {

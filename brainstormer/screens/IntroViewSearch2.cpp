@@ -1,10 +1,9 @@
 #include "brainstormer/screens/IntroViewSearch2.h"
 
-#include "vocabulary/AttrTables.h"
 #include "platform/ui/controls/SSPNCtrl.h"
-
 #include "resources/BrainstormerIds.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewSearch2, CIntroView)
 
@@ -20,25 +19,19 @@ const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Career Brainstormer (cont.)\\par"
     "\\pard\\sb60\\plain\\f0\\fs22 The careers are initially listed from the best to the worst match.\\par}";
-const char* const kGroupsRtf =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "\\pard\\plain\\f0\\fs22 The list falls into five groups of 20 percent, from the best "
-    "matches to the weakest, each with its own symbol.\\par}";
+const char* const kGroupsRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                               "\\pard\\plain\\f0\\fs22 The list falls into five groups of 20 percent, from the best "
+                               "matches to the weakest, each with its own symbol.\\par}";
 const char* const kFindRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\plain\\f0\\fs22 To find careers that are right for you, start at the top of the list and "
     "read about the careers that catch your eye.\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewSearch2::CIntroViewSearch2() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewSearch2::CIntroViewSearch2() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewSearch2::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewSearch2::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewSearch2::OnInitialUpdate()
 {

@@ -2,7 +2,6 @@
 // CIntroViewSearch2: the Career Brainstormer's second screen: how the match
 // of a career is shown.
 #include "framework/IntroView.h"
-
 #include "resources/BrainstormerIds.h"
 
 class CIntroViewSearch2 : public CIntroView {

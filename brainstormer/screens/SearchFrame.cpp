@@ -15,7 +15,7 @@ const CIntroScreensFrame::IntroScreen kScreens[] = {
     {RUNTIME_CLASS(CIntroViewSearch2), ID_VIEW_SEARCH_INTRO2},
 };
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CSearchFrame, CIntroScreensFrame)
     ON_COMMAND(kCloseCommand, OnCloseComponent)
@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CSearchFrame, CIntroScreensFrame)
 END_MESSAGE_MAP()
 
 CSearchFrame::CSearchFrame()
-    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_SEARCH, kScreens, static_cast<int>(std::size(kScreens)))
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_SEARCH, kScreens,
+                         static_cast<int>(std::size(kScreens)))
 {
 }

@@ -2,7 +2,6 @@
 // CSearchFrame: the frame of the Career Brainstormer, for now only its introduction
 // screens (CIntroViewSearch -> CIntroViewSearch2).
 #include "framework/IntroScreensFrame.h"
-
 #include "resources/BrainstormerIds.h"
 
 class CSearchFrame : public CIntroScreensFrame {

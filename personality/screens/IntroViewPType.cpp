@@ -1,7 +1,7 @@
 #include "personality/screens/IntroViewPType.h"
 
-#include "resources/PersonalityIds.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PersonalityIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPType, CIntroView)
 
@@ -13,9 +13,8 @@ const char* const CIntroViewPType::kRtfText =
 
 namespace {
 
-const char* const kTitleRtf =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "\\pard\\qc\\plain\\f0\\fs27\\b Personality Type Inventory Introduction\\par}";
+const char* const kTitleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                              "\\pard\\qc\\plain\\f0\\fs27\\b Personality Type Inventory Introduction\\par}";
 const char* const kTypesRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\plain\\f0\\fs22 The results identify which of sixteen personality types is most like you.\\par}";
@@ -23,16 +22,11 @@ const char* const kPairsRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\plain\\f0\\fs22 The test determines your preference in each of four pairs of styles.\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewPType::CIntroViewPType() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewPType::CIntroViewPType() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewPType::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewPType::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewPType::OnInitialUpdate()
 {

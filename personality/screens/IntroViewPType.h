@@ -2,7 +2,6 @@
 // CIntroViewPType: the Personality Type Inventory's introduction, with three
 // titles and two pictures.
 #include "framework/IntroView.h"
-
 #include "resources/PersonalityIds.h"
 
 class CIntroViewPType : public CIntroView {

@@ -14,11 +14,6 @@ const char* const CIntroViewPType2::kRtfText =
     "each time, such as school, work or home. Comparing the results shows which preferences stay the same "
     "wherever you are.\\par}";
 
-CIntroViewPType2::CIntroViewPType2() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewPType2::CIntroViewPType2() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewPType2::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewPType2::GetHelpID() { return static_cast<int>(kDialogId); }

@@ -2,7 +2,6 @@
 // CIntroViewPType2: the second Personality Type screen: advice on taking the
 // inventory.
 #include "framework/IntroView.h"
-
 #include "resources/PersonalityIds.h"
 
 class CIntroViewPType2 : public CIntroView {

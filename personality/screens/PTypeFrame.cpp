@@ -15,7 +15,7 @@ const CIntroScreensFrame::IntroScreen kScreens[] = {
     {RUNTIME_CLASS(CIntroViewPType2), ID_VIEW_PTYPE_TEST_INTRO},
 };
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CPTypeFrame, CIntroScreensFrame)
     ON_COMMAND(kCloseCommand, OnCloseComponent)
@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CPTypeFrame, CIntroScreensFrame)
 END_MESSAGE_MAP()
 
 CPTypeFrame::CPTypeFrame()
-    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_PTYPE, kScreens, static_cast<int>(std::size(kScreens)))
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_PTYPE, kScreens,
+                         static_cast<int>(std::size(kScreens)))
 {
 }

@@ -2,7 +2,6 @@
 // CPTypeFrame: the frame of the Personality Type Inventory, for now only its introduction
 // screens (CIntroViewPType -> CIntroViewPType2).
 #include "framework/IntroScreensFrame.h"
-
 #include "resources/PersonalityIds.h"
 
 class CPTypeFrame : public CIntroScreensFrame {

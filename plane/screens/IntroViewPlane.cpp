@@ -17,20 +17,14 @@ const char* const CIntroViewPlane::kRtfText =
 
 namespace {
 
-const char* const kTitleRtf =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "\\pard\\qc\\plain\\f0\\fs27\\b Plane Flight Exercise Introduction\\par}";
+const char* const kTitleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                              "\\pard\\qc\\plain\\f0\\fs27\\b Plane Flight Exercise Introduction\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewPlane::CIntroViewPlane() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewPlane::CIntroViewPlane() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewPlane::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewPlane::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewPlane::OnInitialUpdate()
 {

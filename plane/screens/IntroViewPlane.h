@@ -2,7 +2,6 @@
 // CIntroViewPlane: the Plane Flight exercise's introduction, with its title
 // and a picture of the plane.
 #include "framework/IntroView.h"
-
 #include "resources/PlaneIds.h"
 
 class CIntroViewPlane : public CIntroView {

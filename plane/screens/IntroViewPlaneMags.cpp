@@ -1,9 +1,8 @@
 #include "plane/screens/IntroViewPlaneMags.h"
 
 #include "framework/DibStatic.h"
-
-#include "resources/PlaneIds.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PlaneIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPlaneMags, CIntroView)
 
@@ -24,16 +23,11 @@ const char* const kTitleRtf =
     "\\pard\\sb80\\plain\\f0\\fs22 Place the magazines in order of preference, the one you find "
     "most interesting first.\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewPlaneMags::CIntroViewPlaneMags() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewPlaneMags::CIntroViewPlaneMags() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewPlaneMags::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewPlaneMags::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewPlaneMags::OnInitialUpdate()
 {

@@ -2,7 +2,6 @@
 // CIntroViewPlaneMags: the magazine selection's introduction, with a framed
 // picture of the magazine rack.
 #include "framework/IntroView.h"
-
 #include "resources/PlaneIds.h"
 
 class CIntroViewPlaneMags : public CIntroView {

@@ -1,9 +1,8 @@
 #include "plane/screens/IntroViewPlaneSeats.h"
 
 #include "framework/DibStatic.h"
-
-#include "resources/PlaneIds.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PlaneIds.h"
 
 IMPLEMENT_DYNCREATE(CIntroViewPlaneSeats, CIntroView)
 
@@ -23,16 +22,11 @@ const char* const kTitleRtf =
     "\\pard\\sb80\\plain\\f0\\fs22 There are six vacant seats on the plane. Rank them from the one "
     "you like best to the one you like least.\\par}";
 
-}  // namespace
+}   // namespace
 
-CIntroViewPlaneSeats::CIntroViewPlaneSeats() : CIntroView(kDialogId, kRtfText, FALSE)
-{
-}
+CIntroViewPlaneSeats::CIntroViewPlaneSeats() : CIntroView(kDialogId, kRtfText, FALSE) {}
 
-int CIntroViewPlaneSeats::GetHelpID()
-{
-    return static_cast<int>(kDialogId);
-}
+int CIntroViewPlaneSeats::GetHelpID() { return static_cast<int>(kDialogId); }
 
 void CIntroViewPlaneSeats::OnInitialUpdate()
 {

@@ -2,7 +2,6 @@
 // CIntroViewPlaneSeats: the seat selection's introduction, with a framed
 // picture of the seats.
 #include "framework/IntroView.h"
-
 #include "resources/PlaneIds.h"
 
 class CIntroViewPlaneSeats : public CIntroView {

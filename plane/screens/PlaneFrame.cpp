@@ -17,7 +17,7 @@ const CIntroScreensFrame::IntroScreen kScreens[] = {
     {RUNTIME_CLASS(CIntroViewPlaneSeats), ID_VIEW_PLANE_SEATS_INTRO},
 };
 
-}  // namespace
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CPlaneFrame, CIntroScreensFrame)
     ON_COMMAND(kCloseCommand, OnCloseComponent)
@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CPlaneFrame, CIntroScreensFrame)
 END_MESSAGE_MAP()
 
 CPlaneFrame::CPlaneFrame()
-    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_PLANE, kScreens, static_cast<int>(std::size(kScreens)))
+    : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_PLANE, kScreens,
+                         static_cast<int>(std::size(kScreens)))
 {
 }

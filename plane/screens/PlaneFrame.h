@@ -2,7 +2,6 @@
 // CPlaneFrame: the frame of the Plane Flight exercise, for now only its introduction
 // screens (CIntroViewPlane -> CIntroViewPlaneMags -> CIntroViewPlaneSeats).
 #include "framework/IntroScreensFrame.h"
-
 #include "resources/PlaneIds.h"
 
 class CPlaneFrame : public CIntroScreensFrame {

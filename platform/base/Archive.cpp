@@ -19,7 +19,7 @@ constexpr DWORD kMaxMapIndex = 0x3FFFFFFE;
 {
     throw CArchiveException(cause, CString(detail));
 }
-}
+}   // namespace
 
 CArchive::CArchive(CFile* file, Mode mode, int bufSize)
     : m_file(file), m_mode(mode), m_buf(static_cast<std::size_t>(std::max(bufSize, 128)))
@@ -36,7 +36,8 @@ CArchive::~CArchive()
 
 std::uint64_t CArchive::BytesRemaining() const
 {
-    std::uint64_t inFile = m_file->GetLength() > m_file->GetPosition() ? m_file->GetLength() - m_file->GetPosition() : 0;
+    std::uint64_t inFile =
+        m_file->GetLength() > m_file->GetPosition() ? m_file->GetLength() - m_file->GetPosition() : 0;
     return (m_bufLen - m_bufPos) + inFile;
 }
 
@@ -139,13 +140,33 @@ T GetLE(CArchive& ar)
     ar.Read(b, sizeof(T));
     return GetLittleEndian<T>(b);
 }
-}
+}   // namespace
 
-CArchive& CArchive::operator<<(BYTE v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(WORD v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(DWORD v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(LONG v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::int16_t v) { PutLE(*this, v); return *this; }
+CArchive& CArchive::operator<<(BYTE v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(WORD v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(DWORD v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(LONG v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(std::int16_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
 
 CArchive& CArchive::operator<<(float v)
 {
@@ -163,11 +184,31 @@ CArchive& CArchive::operator<<(double v)
     return *this;
 }
 
-CArchive& CArchive::operator>>(BYTE& v) { v = GetLE<BYTE>(*this); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = GetLE<WORD>(*this); return *this; }
-CArchive& CArchive::operator>>(DWORD& v) { v = GetLE<DWORD>(*this); return *this; }
-CArchive& CArchive::operator>>(LONG& v) { v = GetLE<LONG>(*this); return *this; }
-CArchive& CArchive::operator>>(std::int16_t& v) { v = GetLE<std::int16_t>(*this); return *this; }
+CArchive& CArchive::operator>>(BYTE& v)
+{
+    v = GetLE<BYTE>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(WORD& v)
+{
+    v = GetLE<WORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(DWORD& v)
+{
+    v = GetLE<DWORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(LONG& v)
+{
+    v = GetLE<LONG>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(std::int16_t& v)
+{
+    v = GetLE<std::int16_t>(*this);
+    return *this;
+}
 
 CArchive& CArchive::operator>>(float& v)
 {

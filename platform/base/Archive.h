@@ -56,7 +56,11 @@ public:
     CArchive& operator<<(float v);
     CArchive& operator<<(double v);
     CArchive& operator<<(const CString& s);
-    CArchive& operator<<(const CObject* obj) { WriteObject(obj); return *this; }
+    CArchive& operator<<(const CObject* obj)
+    {
+        WriteObject(obj);
+        return *this;
+    }
 
     CArchive& operator>>(BYTE& v);
     CArchive& operator>>(WORD& v);
@@ -67,10 +71,30 @@ public:
     CArchive& operator>>(double& v);
     CArchive& operator>>(CString& s);
 
-    BYTE ReadByte() { BYTE v; *this >> v; return v; }
-    WORD ReadWord() { WORD v; *this >> v; return v; }
-    DWORD ReadDword() { DWORD v; *this >> v; return v; }
-    LONG ReadLong() { LONG v; *this >> v; return v; }
+    BYTE ReadByte()
+    {
+        BYTE v;
+        *this >> v;
+        return v;
+    }
+    WORD ReadWord()
+    {
+        WORD v;
+        *this >> v;
+        return v;
+    }
+    DWORD ReadDword()
+    {
+        DWORD v;
+        *this >> v;
+        return v;
+    }
+    LONG ReadLong()
+    {
+        LONG v;
+        *this >> v;
+        return v;
+    }
 
     // Counts of object lists: WORD when below 0xFFFF, else 0xFFFF + DWORD.
     void WriteCount(DWORD count);

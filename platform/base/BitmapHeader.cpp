@@ -8,7 +8,7 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kCoreHeaderSize = 12;
 
-} // namespace
+}   // namespace
 
 bool LocateBitmapHeader(const BYTE* data, std::size_t size, BitmapBytes* bytes)
 {

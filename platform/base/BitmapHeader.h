@@ -16,9 +16,9 @@ constexpr int kMaxBitmapDimension = 16384;
 // header and has its pixels right after the colour table.
 struct BitmapBytes {
     const BYTE* header = nullptr;
-    std::size_t headerBytes = 0; // from the header to the end of the bytes
+    std::size_t headerBytes = 0;   // from the header to the end of the bytes
     bool file = false;
-    std::size_t pixelsOffset = 0; // a file's, from its start
+    std::size_t pixelsOffset = 0;   // a file's, from its start
 };
 
 // False when the bytes start with "BM" but hold no whole file header.
@@ -27,10 +27,10 @@ bool LocateBitmapHeader(const BYTE* data, std::size_t size, BitmapBytes* bytes);
 // The fields of a 12-byte core header or of the 40 bytes every info header
 // (and every longer one) starts with.
 struct BitmapHeaderFields {
-    DWORD size = 0; // the header's own
-    bool core = false; // colour entries of 3 bytes; no fields after the bit count
+    DWORD size = 0;      // the header's own
+    bool core = false;   // colour entries of 3 bytes; no fields after the bit count
     LONG width = 0;
-    LONG height = 0; // negative: rows stored top-down
+    LONG height = 0;   // negative: rows stored top-down
     WORD planes = 0;
     WORD bitCount = 0;
     DWORD compression = BI_RGB;

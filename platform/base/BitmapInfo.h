@@ -9,14 +9,14 @@
 struct BITMAPINFOHEADER {
     DWORD biSize;
     LONG biWidth;
-    LONG biHeight; // positive: rows stored bottom-up; negative: top-down
+    LONG biHeight;   // positive: rows stored bottom-up; negative: top-down
     WORD biPlanes;
     WORD biBitCount;
-    DWORD biCompression; // BI_RGB only
-    DWORD biSizeImage; // bytes of pixels; may be 0 in a file
+    DWORD biCompression;   // BI_RGB only
+    DWORD biSizeImage;     // bytes of pixels; may be 0 in a file
     LONG biXPelsPerMeter;
     LONG biYPelsPerMeter;
-    DWORD biClrUsed; // 0: as many colours as the bit count allows
+    DWORD biClrUsed;   // 0: as many colours as the bit count allows
     DWORD biClrImportant;
 };
 
@@ -46,11 +46,11 @@ struct BITMAPINFO {
 // The 14 bytes in front of the header in a .bmp file.
 #pragma pack(push, 2)
 struct BITMAPFILEHEADER {
-    WORD bfType; // 'BM' = 0x4D42
-    DWORD bfSize; // bytes of the whole file
+    WORD bfType;    // 'BM' = 0x4D42
+    DWORD bfSize;   // bytes of the whole file
     WORD bfReserved1;
     WORD bfReserved2;
-    DWORD bfOffBits; // from the file's start to the pixels
+    DWORD bfOffBits;   // from the file's start to the pixels
 };
 #pragma pack(pop)
 
@@ -78,7 +78,7 @@ static_assert(sizeof(PALETTEENTRY) == 4);
 static_assert(sizeof(LOGPALETTE) == 8);
 
 constexpr DWORD BI_RGB = 0;
-constexpr WORD BITMAP_FILE_TYPE = 0x4D42; // "BM"
+constexpr WORD BITMAP_FILE_TYPE = 0x4D42;   // "BM"
 
 // Colour-table usage of the DIB functions.
 constexpr UINT DIB_RGB_COLORS = 0;

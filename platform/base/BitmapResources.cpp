@@ -42,7 +42,7 @@ bool ParseNumberName(const char* name, UINT* id)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 void CBitmapResources::Register(const BitmapResource* table, int count)
 {
@@ -50,7 +50,7 @@ void CBitmapResources::Register(const BitmapResource* table, int count)
         return;
     auto& tables = Tables();
     if (std::none_of(tables.begin(), tables.end(), [table](const Table& t) { return t.entries == table; }))
-        tables.push_back(Table { table, count });
+        tables.push_back(Table{table, count});
 }
 
 void CBitmapResources::Unregister(const BitmapResource* table)

@@ -16,8 +16,8 @@
 
 struct BitmapResource {
     UINT id;
-    const char* name; // may be null: the bitmap is found by number only
-    const BYTE* data; // the packed DIB
+    const char* name;   // may be null: the bitmap is found by number only
+    const BYTE* data;   // the packed DIB
     std::size_t size;
 };
 

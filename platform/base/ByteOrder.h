@@ -7,7 +7,8 @@
 #include "platform/base/Types.h"
 
 // The number of type T in the sizeof(T) bytes at p.
-template <typename T> T GetLittleEndian(const BYTE* p)
+template <typename T>
+T GetLittleEndian(const BYTE* p)
 {
     using U = std::make_unsigned_t<T>;
     U u = 0;
@@ -17,7 +18,8 @@ template <typename T> T GetLittleEndian(const BYTE* p)
 }
 
 // Writes v into the sizeof(T) bytes at p.
-template <typename T> void PutLittleEndian(BYTE* p, T v)
+template <typename T>
+void PutLittleEndian(BYTE* p, T v)
 {
     const auto u = static_cast<std::make_unsigned_t<T>>(v);
     for (std::size_t i = 0; i < sizeof(T); ++i)

@@ -7,7 +7,7 @@ namespace {
 // override is kept in atomics rather than behind a lock.
 std::atomic<bool> g_bFixed{false};
 std::atomic<std::time_t> g_fixedTime{0};
-}
+}   // namespace
 
 std::time_t CClock::Now()
 {
@@ -22,15 +22,9 @@ void CClock::SetFixed(std::time_t t)
     g_bFixed.store(true, std::memory_order_release);
 }
 
-void CClock::Reset()
-{
-    g_bFixed.store(false, std::memory_order_release);
-}
+void CClock::Reset() { g_bFixed.store(false, std::memory_order_release); }
 
-bool CClock::IsFixed()
-{
-    return g_bFixed.load(std::memory_order_acquire);
-}
+bool CClock::IsFixed() { return g_bFixed.load(std::memory_order_acquire); }
 
 CClock::CFixedScope::CFixedScope(std::time_t t)
     : m_bWasFixed(CClock::IsFixed()), m_previous(g_fixedTime.load(std::memory_order_relaxed))

@@ -124,9 +124,7 @@ CString CDocument::SaveLoadMessage(const char* path, const CException* e, BOOL s
             if (!saving)
                 format = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
             break;
-        case CFileException::diskFull:
-            format = saving ? "Destination disk drive is full." : nullptr;
-            break;
+        case CFileException::diskFull: format = saving ? "Destination disk drive is full." : nullptr; break;
         case CFileException::accessDenied:
         case CFileException::sharingViolation:
         case CFileException::lockViolation:
@@ -138,11 +136,8 @@ CString CDocument::SaveLoadMessage(const char* path, const CException* e, BOOL s
             format = saving ? "An unexpected error occurred while writing %1."
                             : "An unexpected error occurred while reading %1.";
             break;
-        case CFileException::endOfFile:
-            format = saving ? nullptr : "Unexpected file format.";
-            break;
-        default:
-            break;
+        case CFileException::endOfFile: format = saving ? nullptr : "Unexpected file format."; break;
+        default: break;
         }
     } else if (const auto* ae = dynamic_cast<const CArchiveException*>(e)) {
         if (!saving && ae->m_cause != CArchiveException::none)

@@ -61,8 +61,7 @@ public:
 
     // Tells the user why a load or save failed: a message chosen by the
     // exception's cause, else the default prompt.
-    virtual void ReportSaveLoadException(const char* path, const CException* e, BOOL saving,
-                                         const char* defaultPrompt);
+    virtual void ReportSaveLoadException(const char* path, const CException* e, BOOL saving, const char* defaultPrompt);
     // The text ReportSaveLoadException shows.
     static CString SaveLoadMessage(const char* path, const CException* e, BOOL saving, const char* defaultPrompt);
 

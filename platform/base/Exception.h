@@ -30,7 +30,9 @@ public:
     };
 
     CFileException(Cause cause = none, int osError = 0, CString fileName = CString())
-        : m_cause(cause), m_lOsError(osError), m_strFileName(std::move(fileName)) {}
+        : m_cause(cause), m_lOsError(osError), m_strFileName(std::move(fileName))
+    {
+    }
 
     CString GetErrorMessage() const override;
     static Cause CauseFromErrno(int err);
@@ -54,7 +56,9 @@ public:
     };
 
     explicit CArchiveException(Cause cause = none, CString detail = CString())
-        : m_cause(cause), m_strDetail(std::move(detail)) {}
+        : m_cause(cause), m_strDetail(std::move(detail))
+    {
+    }
 
     CString GetErrorMessage() const override;
 

@@ -41,7 +41,7 @@ std::string FolderOf(const std::string& path)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
-}
+}   // namespace
 
 void CFile::SetCommitHookForTesting(std::function<bool(const char*)> hook) { CommitHook() = std::move(hook); }
 
@@ -185,8 +185,9 @@ std::uint64_t CFile::Seek(std::int64_t offset, UINT from)
 {
     if (!IsOpen())
         throw CFileException(CFileException::invalidFile, EBADF, m_strPath);
-    std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(m_pos)
-                                                            : static_cast<std::int64_t>(GetLength());
+    std::int64_t base = from == begin     ? 0
+                        : from == current ? static_cast<std::int64_t>(m_pos)
+                                          : static_cast<std::int64_t>(GetLength());
     std::int64_t target = base + offset;
     if (target < 0)
         throw CFileException(CFileException::badSeek, EINVAL, m_strPath);

@@ -78,8 +78,8 @@ public:
     const CString& GetFilePath() const { return m_strPath; }
 
     static BOOL GetStatus(const char* path, CFileStatus& status);
-    static void Remove(const char* path);                  // throws CFileException
-    static void Rename(const char* from, const char* to);  // throws CFileException
+    static void Remove(const char* path);                   // throws CFileException
+    static void Rename(const char* from, const char* to);   // throws CFileException
 
     // Test hook: called before each commit; returning false makes the
     // commit fail as a full disk would.
@@ -94,8 +94,8 @@ private:
     bool m_bDirty = false;
     bool m_bCreatedEmpty = false;   // the open created the file, so Abort removes it
     int m_nUncaught = 0;
-    std::vector<BYTE> m_data;        // a written file's new contents
-    std::uint64_t m_nReadLength = 0; // a file opened for reading is read from disk as asked
+    std::vector<BYTE> m_data;          // a written file's new contents
+    std::uint64_t m_nReadLength = 0;   // a file opened for reading is read from disk as asked
     std::uint64_t m_pos = 0;
     CString m_strPath;
 };

@@ -8,8 +8,8 @@ class IListBoxTarget {
 public:
     virtual ~IListBoxTarget() = default;
     virtual void ResetContent() = 0;
-    virtual int AddString(const char* text) = 0;               // index of the new line
-    virtual int InsertString(int index, const char* text) = 0; // index -1 appends
+    virtual int AddString(const char* text) = 0;                 // index of the new line
+    virtual int InsertString(int index, const char* text) = 0;   // index -1 appends
     virtual int GetCount() const = 0;
     virtual CString GetText(int index) const = 0;
 };

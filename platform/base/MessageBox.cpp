@@ -10,7 +10,7 @@ std::function<CString()>& FrameNameProvider()
     static std::function<CString()> provider;
     return provider;
 }
-}
+}   // namespace
 
 void SetActiveFrameNameProvider(std::function<CString()> provider) { FrameNameProvider() = std::move(provider); }
 
@@ -29,12 +29,8 @@ IMessageBoxHandler* GetMessageBoxHandler() { return g_handler; }
 int DefaultMessageBoxAnswer(UINT type)
 {
     static const int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},
-        {IDOK, IDCANCEL, IDCANCEL},
-        {IDABORT, IDRETRY, IDIGNORE},
-        {IDYES, IDNO, IDCANCEL},
-        {IDYES, IDNO, IDNO},
-        {IDRETRY, IDCANCEL, IDCANCEL},
+        {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
     };
     UINT kind = type & MB_TYPEMASK;
     UINT def = (type & MB_DEFMASK) >> 8;

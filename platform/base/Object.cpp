@@ -12,7 +12,7 @@ std::map<std::string, const CRuntimeClass*>& ClassRegistry()
     static std::map<std::string, const CRuntimeClass*> registry;
     return registry;
 }
-}
+}   // namespace
 
 const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
 

@@ -11,11 +11,11 @@ class CObject;
 struct CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;                      // 0xFFFF when the class is not serialisable
-    CObject* (*m_pfnCreateObject)();     // null when the class cannot be created by name
+    UINT m_wSchema;                    // 0xFFFF when the class is not serialisable
+    CObject* (*m_pfnCreateObject)();   // null when the class cannot be created by name
     const CRuntimeClass* m_pBaseClass;
 
-    CObject* CreateObject() const;       // null when not creatable
+    CObject* CreateObject() const;   // null when not creatable
     bool IsDerivedFrom(const CRuntimeClass* base) const;
 
     // The class registered under this exact name, or null.
@@ -45,29 +45,28 @@ protected:
 
 #define RUNTIME_CLASS(cls) (&cls::class##cls)
 
-#define DECLARE_DYNAMIC(cls)                                                   \
-public:                                                                        \
-    static const CRuntimeClass class##cls;                                     \
+#define DECLARE_DYNAMIC(cls)               \
+public:                                    \
+    static const CRuntimeClass class##cls; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(cls)                                                 \
-    DECLARE_DYNAMIC(cls)                                                       \
+#define DECLARE_DYNCREATE(cls) \
+    DECLARE_DYNAMIC(cls)       \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(cls) DECLARE_DYNCREATE(cls)
 
-#define VX_IMPLEMENT_RUNTIMECLASS(cls, base, schema, create)                   \
-    const CRuntimeClass cls::class##cls = {#cls, static_cast<int>(sizeof(cls)), \
-                                           schema, create, RUNTIME_CLASS(base)}; \
-    static const CClassRegistrar s_registrar_##cls(&cls::class##cls);          \
+#define VX_IMPLEMENT_RUNTIMECLASS(cls, base, schema, create)                                                          \
+    const CRuntimeClass cls::class##cls = {#cls, static_cast<int>(sizeof(cls)), schema, create, RUNTIME_CLASS(base)}; \
+    static const CClassRegistrar s_registrar_##cls(&cls::class##cls);                                                 \
     const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
 
 #define IMPLEMENT_DYNAMIC(cls, base) VX_IMPLEMENT_RUNTIMECLASS(cls, base, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(cls, base)                                         \
-    CObject* cls::CreateObject() { return new cls; }                           \
+#define IMPLEMENT_DYNCREATE(cls, base)               \
+    CObject* cls::CreateObject() { return new cls; } \
     VX_IMPLEMENT_RUNTIMECLASS(cls, base, 0xFFFF, cls::CreateObject)
 
-#define IMPLEMENT_SERIAL(cls, base, schema)                                    \
-    CObject* cls::CreateObject() { return new cls; }                           \
+#define IMPLEMENT_SERIAL(cls, base, schema)          \
+    CObject* cls::CreateObject() { return new cls; } \
     VX_IMPLEMENT_RUNTIMECLASS(cls, base, schema, cls::CreateObject)

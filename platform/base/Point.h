@@ -14,13 +14,33 @@ public:
     CPoint(int initX, int initY) : POINT{initX, initY} {}
     CPoint(const POINT& p) : POINT(p) {}
 
-    void Offset(int dx, int dy) { x += dx; y += dy; }
+    void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
     void Offset(const SIZE& s) { Offset(s.cx, s.cy); }
 
-    CPoint& operator+=(const SIZE& s) { Offset(s.cx, s.cy); return *this; }
-    CPoint& operator-=(const SIZE& s) { Offset(-s.cx, -s.cy); return *this; }
-    CPoint& operator+=(const POINT& p) { Offset(p.x, p.y); return *this; }
-    CPoint& operator-=(const POINT& p) { Offset(-p.x, -p.y); return *this; }
+    CPoint& operator+=(const SIZE& s)
+    {
+        Offset(s.cx, s.cy);
+        return *this;
+    }
+    CPoint& operator-=(const SIZE& s)
+    {
+        Offset(-s.cx, -s.cy);
+        return *this;
+    }
+    CPoint& operator+=(const POINT& p)
+    {
+        Offset(p.x, p.y);
+        return *this;
+    }
+    CPoint& operator-=(const POINT& p)
+    {
+        Offset(-p.x, -p.y);
+        return *this;
+    }
     CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
     CPoint operator+(const POINT& p) const { return CPoint(x + p.x, y + p.y); }

@@ -5,8 +5,8 @@
 
 BOOL CRect::IntersectRect(const RECT* a, const RECT* b)
 {
-    CRect r(std::max(a->left, b->left), std::max(a->top, b->top),
-            std::min(a->right, b->right), std::min(a->bottom, b->bottom));
+    CRect r(std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+            std::min(a->bottom, b->bottom));
     if (r.IsRectEmpty()) {
         SetRectEmpty();
         return FALSE;
@@ -27,8 +27,8 @@ BOOL CRect::UnionRect(const RECT* a, const RECT* b)
     } else if (rb.IsRectEmpty()) {
         *this = ra;
     } else {
-        SetRect(std::min(ra.left, rb.left), std::min(ra.top, rb.top),
-                std::max(ra.right, rb.right), std::max(ra.bottom, rb.bottom));
+        SetRect(std::min(ra.left, rb.left), std::min(ra.top, rb.top), std::max(ra.right, rb.right),
+                std::max(ra.bottom, rb.bottom));
     }
     return TRUE;
 }

@@ -19,10 +19,10 @@ public:
     CRect() : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     CRect(const RECT& r) : RECT(r) {}
-    CRect(const POINT& topLeft, const SIZE& size)
-        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
-    CRect(const POINT& topLeft, const POINT& bottomRight)
-        : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+    CRect(const POINT& topLeft, const SIZE& size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy}
+    {
+    }
+    CRect(const POINT& topLeft, const POINT& bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     // So a CRect goes wherever the interfaces take a RECT pointer.
     operator RECT*() { return this; }
@@ -40,17 +40,35 @@ public:
     BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     BOOL PtInRect(const POINT& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
-    void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+    void SetRect(int l, int t, int r, int b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     void CopyRect(const RECT* src) { *static_cast<RECT*>(this) = *src; }
 
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     void OffsetRect(const POINT& p) { OffsetRect(p.x, p.y); }
     void OffsetRect(const SIZE& s) { OffsetRect(s.cx, s.cy); }
     // Grows every side outwards by the amounts given (negative shrinks).
     void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
     void InflateRect(const SIZE& s) { InflateRect(s.cx, s.cy); }
-    void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b)
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     void DeflateRect(const SIZE& s) { InflateRect(-s.cx, -s.cy); }
     void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
@@ -65,10 +83,26 @@ public:
     // Swaps left/right and top/bottom where they are the wrong way round.
     void NormalizeRect();
 
-    CRect& operator+=(const POINT& p) { OffsetRect(p.x, p.y); return *this; }
-    CRect& operator-=(const POINT& p) { OffsetRect(-p.x, -p.y); return *this; }
-    CRect& operator+=(const SIZE& s) { OffsetRect(s.cx, s.cy); return *this; }
-    CRect& operator-=(const SIZE& s) { OffsetRect(-s.cx, -s.cy); return *this; }
+    CRect& operator+=(const POINT& p)
+    {
+        OffsetRect(p.x, p.y);
+        return *this;
+    }
+    CRect& operator-=(const POINT& p)
+    {
+        OffsetRect(-p.x, -p.y);
+        return *this;
+    }
+    CRect& operator+=(const SIZE& s)
+    {
+        OffsetRect(s.cx, s.cy);
+        return *this;
+    }
+    CRect& operator-=(const SIZE& s)
+    {
+        OffsetRect(-s.cx, -s.cy);
+        return *this;
+    }
 
     friend bool operator==(const CRect& a, const RECT& b)
     {

@@ -32,10 +32,10 @@ struct Key {
 
 struct Hive {
     const char* rootName = "";
-    std::string path;              // empty: memory only
+    std::string path;   // empty: memory only
     bool loaded = false;
-    bool readOnly = false;         // HKEY_CLASSES_ROOT
-    bool unreadable = false;       // the file exists but could not be read
+    bool readOnly = false;     // HKEY_CLASSES_ROOT
+    bool unreadable = false;   // the file exists but could not be read
     std::shared_ptr<Key> root;
 };
 
@@ -136,7 +136,8 @@ Key* AddSubkey(Key& parent, std::string_view name)
     sub->name = std::string(name);
     sub->parent = &parent;
     Key* result = sub.get();
-    parent.subkeys.insert(parent.subkeys.begin() + static_cast<std::ptrdiff_t>(SubkeySlot(parent, name)), std::move(sub));
+    parent.subkeys.insert(parent.subkeys.begin() + static_cast<std::ptrdiff_t>(SubkeySlot(parent, name)),
+                          std::move(sub));
     return result;
 }
 
@@ -347,8 +348,7 @@ public:
                 m_pos += 2;
                 break;
             }
-            default:
-                return false;
+            default: return false;
             }
         }
         return false;
@@ -624,7 +624,10 @@ Hive& LoadedHive(int index)
     return hive;
 }
 
-LONG CheckWritable(const Hive& hive) { return (hive.readOnly || hive.unreadable) ? ERROR_ACCESS_DENIED : ERROR_SUCCESS; }
+LONG CheckWritable(const Hive& hive)
+{
+    return (hive.readOnly || hive.unreadable) ? ERROR_ACCESS_DENIED : ERROR_SUCCESS;
+}
 
 LONG Commit(const Hive& hive) { return SaveHive(hive) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED; }
 

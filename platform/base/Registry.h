@@ -77,13 +77,13 @@ using REGSAM = DWORD;
 
 // Result codes.
 constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;       // no such key or value
-constexpr LONG ERROR_ACCESS_DENIED = 5;        // rights, read-only hive, key with subkeys, file not written
+constexpr LONG ERROR_FILE_NOT_FOUND = 2;   // no such key or value
+constexpr LONG ERROR_ACCESS_DENIED = 5;    // rights, read-only hive, key with subkeys, file not written
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
-constexpr LONG ERROR_MORE_DATA = 234;          // buffer too small; the size needed is reported
-constexpr LONG ERROR_NO_MORE_ITEMS = 259;      // enumeration index past the end
-constexpr LONG ERROR_KEY_DELETED = 1018;       // the handle's key was deleted
+constexpr LONG ERROR_MORE_DATA = 234;       // buffer too small; the size needed is reported
+constexpr LONG ERROR_NO_MORE_ITEMS = 259;   // enumeration index past the end
+constexpr LONG ERROR_KEY_DELETED = 1018;    // the handle's key was deleted
 
 // Value types.
 constexpr DWORD REG_NONE = 0;
@@ -101,10 +101,10 @@ constexpr REGSAM KEY_NOTIFY = 0x0010;
 constexpr REGSAM KEY_CREATE_LINK = 0x0020;
 constexpr REGSAM READ_CONTROL = 0x00020000;
 constexpr REGSAM KEY_READ = READ_CONTROL | KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS | KEY_NOTIFY;   // 0x20019
-constexpr REGSAM KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;                    // 0x20006
+constexpr REGSAM KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;                     // 0x20006
 constexpr REGSAM KEY_ALL_ACCESS = 0x000F003F;
 // Read, create subkeys and set values: how the program opens its own keys.
-constexpr REGSAM KEY_READ_WRITE = KEY_READ | KEY_WRITE;                                           // 0x2001F
+constexpr REGSAM KEY_READ_WRITE = KEY_READ | KEY_WRITE;   // 0x2001F
 
 // RegCreateKeyEx options and dispositions.
 constexpr DWORD REG_OPTION_NON_VOLATILE = 0;

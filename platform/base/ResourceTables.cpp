@@ -32,7 +32,7 @@ const T* FindAny(UINT id, Get get)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void CResourceTables::Register(const CResourceModule* module)
 {
@@ -47,10 +47,7 @@ void CResourceTables::Unregister(const CResourceModule* module)
     modules.erase(std::remove(modules.begin(), modules.end(), module), modules.end());
 }
 
-const std::vector<const CResourceModule*>& CResourceTables::Modules()
-{
-    return ModuleList();
-}
+const std::vector<const CResourceModule*>& CResourceTables::Modules() { return ModuleList(); }
 
 const DialogTemplate* CResourceTables::FindDialog(UINT id)
 {
@@ -64,8 +61,8 @@ const MenuTemplate* CResourceTables::FindMenu(UINT id)
 
 const AcceleratorTable* CResourceTables::FindAccelerators(UINT id)
 {
-    return FindAny<AcceleratorTable>(id,
-        [](const CResourceModule& m) { return std::pair(m.accelerators, m.acceleratorCount); });
+    return FindAny<AcceleratorTable>(
+        id, [](const CResourceModule& m) { return std::pair(m.accelerators, m.acceleratorCount); });
 }
 
 const StringTableEntry* CResourceTables::FindString(UINT id)
@@ -78,25 +75,13 @@ const ToolbarTemplate* CResourceTables::FindToolbar(UINT id)
     return FindAny<ToolbarTemplate>(id, [](const CResourceModule& m) { return std::pair(m.toolbars, m.toolbarCount); });
 }
 
-const DialogTemplate* FindDialogTemplate(UINT id)
-{
-    return CResourceTables::FindDialog(id);
-}
+const DialogTemplate* FindDialogTemplate(UINT id) { return CResourceTables::FindDialog(id); }
 
-const MenuTemplate* FindMenuTemplate(UINT id)
-{
-    return CResourceTables::FindMenu(id);
-}
+const MenuTemplate* FindMenuTemplate(UINT id) { return CResourceTables::FindMenu(id); }
 
-const AcceleratorTable* FindAcceleratorTable(UINT id)
-{
-    return CResourceTables::FindAccelerators(id);
-}
+const AcceleratorTable* FindAcceleratorTable(UINT id) { return CResourceTables::FindAccelerators(id); }
 
-const ToolbarTemplate* FindToolbarTemplate(UINT id)
-{
-    return CResourceTables::FindToolbar(id);
-}
+const ToolbarTemplate* FindToolbarTemplate(UINT id) { return CResourceTables::FindToolbar(id); }
 
 CString LoadResourceString(UINT id)
 {

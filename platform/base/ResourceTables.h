@@ -45,7 +45,7 @@ struct DialogItemTemplate {
     DialogControlKind kind;
     const char* className;   // Custom only, else ""
     UINT id;
-    const char* text;        // Windows-1252; the caption for panels
+    const char* text;   // Windows-1252; the caption for panels
     int x, y, cx, cy;
     DWORD style;
     PanelProperties panel;   // Panel only, else zeros
@@ -54,7 +54,7 @@ struct DialogItemTemplate {
 struct DialogTemplate {
     UINT id;
     const char* caption;
-    int cx, cy;              // dialog units
+    int cx, cy;   // dialog units
     const char* fontName;
     int pointSize;
     DWORD style;
@@ -72,7 +72,7 @@ constexpr WORD MENU_CHECKED = 0x0008;
 // its own items. Texts keep their & mnemonics and \t accelerator texts.
 struct MenuItemTemplate {
     WORD flags;
-    UINT id;                 // 0 for popups and separators
+    UINT id;   // 0 for popups and separators
     const char* text;
     const MenuItemTemplate* items;   // popups only
     int itemCount;
@@ -103,7 +103,7 @@ struct AcceleratorTable {
 
 struct StringTableEntry {
     UINT id;
-    const char* text;        // Windows-1252
+    const char* text;   // Windows-1252
 };
 
 // A toolbar strip: the bitmap with the buttons' pictures side by side, and

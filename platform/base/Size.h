@@ -13,8 +13,18 @@ public:
     CSize(int initCx, int initCy) : SIZE{initCx, initCy} {}
     CSize(const SIZE& s) : SIZE(s) {}
 
-    CSize& operator+=(const SIZE& s) { cx += s.cx; cy += s.cy; return *this; }
-    CSize& operator-=(const SIZE& s) { cx -= s.cx; cy -= s.cy; return *this; }
+    CSize& operator+=(const SIZE& s)
+    {
+        cx += s.cx;
+        cy += s.cy;
+        return *this;
+    }
+    CSize& operator-=(const SIZE& s)
+    {
+        cx -= s.cx;
+        cy -= s.cy;
+        return *this;
+    }
     CSize operator+(const SIZE& s) const { return CSize(cx + s.cx, cy + s.cy); }
     CSize operator-(const SIZE& s) const { return CSize(cx - s.cx, cy - s.cy); }
     CSize operator-() const { return CSize(-cx, -cy); }

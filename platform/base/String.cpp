@@ -10,7 +10,7 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
-}
+}   // namespace
 
 int CString::Compare(const char* s) const { return std::strcmp(m_s.c_str(), s ? s : ""); }
 
@@ -48,7 +48,10 @@ int CString::ReverseFind(char ch) const
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-CString CString::Left(int n) const { return CString(m_s.substr(0, static_cast<std::size_t>(Clamp(n, 0, GetLength())))); }
+CString CString::Left(int n) const
+{
+    return CString(m_s.substr(0, static_cast<std::size_t>(Clamp(n, 0, GetLength()))));
+}
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 

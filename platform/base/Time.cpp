@@ -14,8 +14,8 @@ const char* const g_dayNames[7] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
 };
 const char* const g_monthNames[12] = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
 };
 
 void AppendNumber(std::string& out, long value, int width, bool noLeadingZeros)
@@ -28,10 +28,7 @@ void AppendNumber(std::string& out, long value, int width, bool noLeadingZeros)
     out += buf;
 }
 
-void AppendAbbrev(std::string& out, const char* name)
-{
-    out.append(name, 3);
-}
+void AppendAbbrev(std::string& out, const char* name) { out.append(name, 3); }
 
 int Hour12(const struct tm& t)
 {
@@ -104,7 +101,7 @@ void AppendConversion(std::string& out, char conv, bool alt, const struct tm& t)
         break;
     }
 }
-}
+}   // namespace
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second)
 {
@@ -119,10 +116,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second)
     m_time = std::mktime(&t);
 }
 
-CTime CTime::GetCurrentTime()
-{
-    return CTime(CClock::Now());
-}
+CTime CTime::GetCurrentTime() { return CTime(CClock::Now()); }
 
 bool CTime::GetLocalTm(struct tm& out) const
 {

@@ -16,7 +16,9 @@ public:
     CTimeSpan() = default;
     explicit CTimeSpan(std::time_t seconds) : m_span(seconds) {}
     CTimeSpan(long days, int hours, int minutes, int seconds)
-        : m_span(((static_cast<std::time_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) {}
+        : m_span(((static_cast<std::time_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds)
+    {
+    }
 
     // Whole days, and the hours, minutes and seconds left over (all
     // truncated toward zero, so a negative span has negative parts).
@@ -30,8 +32,16 @@ public:
 
     CTimeSpan operator+(CTimeSpan other) const { return CTimeSpan(m_span + other.m_span); }
     CTimeSpan operator-(CTimeSpan other) const { return CTimeSpan(m_span - other.m_span); }
-    CTimeSpan& operator+=(CTimeSpan other) { m_span += other.m_span; return *this; }
-    CTimeSpan& operator-=(CTimeSpan other) { m_span -= other.m_span; return *this; }
+    CTimeSpan& operator+=(CTimeSpan other)
+    {
+        m_span += other.m_span;
+        return *this;
+    }
+    CTimeSpan& operator-=(CTimeSpan other)
+    {
+        m_span -= other.m_span;
+        return *this;
+    }
     CTimeSpan operator-() const { return CTimeSpan(-m_span); }
 
     friend bool operator==(CTimeSpan a, CTimeSpan b) { return a.m_span == b.m_span; }
@@ -57,9 +67,9 @@ public:
     bool GetLocalTm(struct tm& out) const;
 
     int GetYear() const;
-    int GetMonth() const;       // 1-12
-    int GetDay() const;         // 1-31
-    int GetHour() const;        // 0-23
+    int GetMonth() const;   // 1-12
+    int GetDay() const;     // 1-31
+    int GetHour() const;    // 0-23
     int GetMinute() const;
     int GetSecond() const;
     int GetDayOfWeek() const;   // 1 = Sunday ... 7 = Saturday
@@ -73,8 +83,16 @@ public:
     CTime operator+(CTimeSpan span) const { return CTime(m_time + span.GetTotalSeconds()); }
     CTime operator-(CTimeSpan span) const { return CTime(m_time - span.GetTotalSeconds()); }
     CTimeSpan operator-(CTime other) const { return CTimeSpan(m_time - other.m_time); }
-    CTime& operator+=(CTimeSpan span) { m_time += span.GetTotalSeconds(); return *this; }
-    CTime& operator-=(CTimeSpan span) { m_time -= span.GetTotalSeconds(); return *this; }
+    CTime& operator+=(CTimeSpan span)
+    {
+        m_time += span.GetTotalSeconds();
+        return *this;
+    }
+    CTime& operator-=(CTimeSpan span)
+    {
+        m_time -= span.GetTotalSeconds();
+        return *this;
+    }
 
     friend bool operator==(CTime a, CTime b) { return a.m_time == b.m_time; }
     friend auto operator<=>(CTime a, CTime b) { return a.m_time <=> b.m_time; }

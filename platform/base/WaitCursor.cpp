@@ -6,7 +6,7 @@ std::function<void(int)>& Hook()
     static std::function<void(int)> hook;
     return hook;
 }
-}
+}   // namespace
 
 void CWaitCursor::SetHook(std::function<void(int)> hook) { Hook() = std::move(hook); }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/analyzer/JournalTestSupport.h"
 #include "analyzer/AnalysisLine.h"
 #include "analyzer/AttrRatingArray.h"
 #include "app/AccountDoc.h"
 #include "platform/base/ListBoxTarget.h"
+#include "tests/analyzer/JournalTestSupport.h"
 #include "tests/support/MessageLog.h"
 
 using namespace journal_test;
@@ -68,8 +68,8 @@ TEST(AnalysisTest, ClassificationThresholdsAreInclusiveOnBothScales)
         int result;
     };
     const Case cases[] = {
-        {3.5f, FALSE, 1},  {3.49f, FALSE, 0}, {3.0f, FALSE, 0}, {2.51f, FALSE, 0}, {2.5f, FALSE, -1}, {1.0f, FALSE, -1},
-        {0.5f, TRUE, 1},   {0.49f, TRUE, 0},  {-0.49f, TRUE, 0}, {-0.5f, TRUE, -1}, {3.0f, TRUE, 1},
+        {3.5f, FALSE, 1}, {3.49f, FALSE, 0}, {3.0f, FALSE, 0},  {2.51f, FALSE, 0}, {2.5f, FALSE, -1}, {1.0f, FALSE, -1},
+        {0.5f, TRUE, 1},  {0.49f, TRUE, 0},  {-0.49f, TRUE, 0}, {-0.5f, TRUE, -1}, {3.0f, TRUE, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + (c.centred ? " centred" : ""));
@@ -105,8 +105,15 @@ TEST(AnalysisTest, AveragesGiveTheLineTheClassAndTheAccountsBand)
         {"3", KIND_ACTIVITY, 13, {3}, 3, 1, " 0.0\tabstract thinking", 0, 0},
         {"2", KIND_ACTIVITY, 13, {2}, 2, 1, "-1.0\tabstract thinking", -1, -1},
         {"1", KIND_ACTIVITY, 13, {1}, 1, 1, "-2.0\tabstract thinking", -1, -2},
-        {"4 once and 3 nineteen times", KIND_CONTEXT, 58,
-         {4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 61, 20, " 5e-002\tinvolves routine", 0, 0},
+        {"4 once and 3 nineteen times",
+         KIND_CONTEXT,
+         58,
+         {4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         61,
+         20,
+         " 5e-002\tinvolves routine",
+         0,
+         0},
         // The bands are not the classes: 4.5 is +2, 4.4 +1, 2.5 -1, 1.5 -2.
         {"average 4.5", KIND_TRAIT, 31, {5, 4}, 9, 2, " 1.5\tcreative", 1, 2},
         {"average 4.4", KIND_TRAIT, 31, {5, 4, 4, 4, 5}, 22, 5, " 1.4\tcreative", 1, 1},
@@ -303,4 +310,4 @@ TEST_F(HandOverTest, EntriesWithoutAttributesHandOverEmptyListsAndTheirCount)
     EXPECT_TRUE(Saved());
 }
 
-}  // namespace
+}   // namespace

@@ -32,36 +32,36 @@ void BuildSample(CJournal& journal)
 Bytes SampleImage()
 {
     ByteWriter w;
-    w.Byte(1).Byte(1).Byte(0);                 // version, entries tip, analysis tip
-    w.Word(1 + 1);                             // years
-    NewClass(w, "CYearEntry");                 // class 1, year object 2
-    w.Word(1998).Word(1);                      //   year, months
-    NewClass(w, "CMonthEntry");                // class 3, month object 4
-    w.Word(2).Word(1);                         //   February, pages
-    NewClass(w, "CDayEntry");                  // class 5, page object 6
-    w.Word(31).Word(2);                        //   day 31, entries
-    NewClass(w, "CEntryInfo");                 // class 7, entry object 8
-    w.ShortString("biked with Joe").Word(3);   //   description, plain attribute count
-    NewClass(w, "CTrait");                     //   class 9, object 10
-    w.Word(31);                                //     creative
-    w.Word(0x8000 | 9).Word(52);               //   CTrait again: object 11, good at communicating
-    NewClass(w, "CActivity");                  //   class 12, object 13
-    w.Word(13);                                //     abstract thinking
+    w.Byte(1).Byte(1).Byte(0);                     // version, entries tip, analysis tip
+    w.Word(1 + 1);                                 // years
+    NewClass(w, "CYearEntry");                     // class 1, year object 2
+    w.Word(1998).Word(1);                          //   year, months
+    NewClass(w, "CMonthEntry");                    // class 3, month object 4
+    w.Word(2).Word(1);                             //   February, pages
+    NewClass(w, "CDayEntry");                      // class 5, page object 6
+    w.Word(31).Word(2);                            //   day 31, entries
+    NewClass(w, "CEntryInfo");                     // class 7, entry object 8
+    w.ShortString("biked with Joe").Word(3);       //   description, plain attribute count
+    NewClass(w, "CTrait");                         //   class 9, object 10
+    w.Word(31);                                    //     creative
+    w.Word(0x8000 | 9).Word(52);                   //   CTrait again: object 11, good at communicating
+    NewClass(w, "CActivity");                      //   class 12, object 13
+    w.Word(13);                                    //     abstract thinking
     w.Word(4).Dword(0).Dword(0).ShortString("");   // rating, reserved
-    w.Word(0x8000 | 7);                        // CEntryInfo: object 14
+    w.Word(0x8000 | 7);                            // CEntryInfo: object 14
     w.ShortString("paid the bills").Word(1);
-    NewClass(w, "CContext");                   //   class 15, object 16
-    w.Word(58);                                //     involves routine
+    NewClass(w, "CContext");   //   class 15, object 16
+    w.Word(58);                //     involves routine
     w.Word(2).Dword(0).Dword(0).ShortString("");
-    w.Word(0x8000 | 1);                        // CYearEntry: object 17
+    w.Word(0x8000 | 1);   // CYearEntry: object 17
     w.Word(1999).Word(1);
-    w.Word(0x8000 | 3);                        // CMonthEntry: object 18
+    w.Word(0x8000 | 3);   // CMonthEntry: object 18
     w.Word(1).Word(1);
-    w.Word(0x8000 | 5);                        // CDayEntry: object 19
+    w.Word(0x8000 | 5);   // CDayEntry: object 19
     w.Word(5).Word(1);
-    w.Word(0x8000 | 7);                        // CEntryInfo: object 20
+    w.Word(0x8000 | 7);   // CEntryInfo: object 20
     w.ShortString("called Mom").Word(1);
-    w.Word(0x8000 | 12).Word(16);              //   CActivity: object 21, analyzing
+    w.Word(0x8000 | 12).Word(16);   //   CActivity: object 21, analyzing
     w.Word(5).Dword(0).Dword(0).ShortString("");
     return w.bytes();
 }
@@ -149,22 +149,43 @@ TEST(JournalFileTest, LoadingDropsEmptyPagesOfOtherDaysAndMakesTodaysPage)
         const char* after;
     };
     const Case cases[] = {
-        {"an empty page of an earlier day goes with its month and year",
-         [](CJournal& j) { AddPage(j, 1998, 2, 27); }, "2001-6-15:0"},
+        {"an empty page of an earlier day goes with its month and year", [](CJournal& j) { AddPage(j, 1998, 2, 27); },
+         "2001-6-15:0"},
         {"today's empty page stays, in its place",
-         [](CJournal& j) { AddPage(j, 2001, 6, 15); AddEntry(j, 1998, 2, 27, "x", 3); }, "2001-6-15:0 1998-2-27:1"},
+         [](CJournal& j) {
+             AddPage(j, 2001, 6, 15);
+             AddEntry(j, 1998, 2, 27, "x", 3);
+         },
+         "2001-6-15:0 1998-2-27:1"},
         {"a month keeps its pages with entries",
-         [](CJournal& j) { AddPage(j, 1998, 2, 27); AddEntry(j, 1998, 2, 28, "x", 3); }, "1998-2-28:1 2001-6-15:0"},
+         [](CJournal& j) {
+             AddPage(j, 1998, 2, 27);
+             AddEntry(j, 1998, 2, 28, "x", 3);
+         },
+         "1998-2-28:1 2001-6-15:0"},
         {"a year keeps its months with entries",
-         [](CJournal& j) { AddPage(j, 1998, 2, 27); AddEntry(j, 1998, 3, 1, "x", 3); }, "1998-3-1:1 2001-6-15:0"},
+         [](CJournal& j) {
+             AddPage(j, 1998, 2, 27);
+             AddEntry(j, 1998, 3, 1, "x", 3);
+         },
+         "1998-3-1:1 2001-6-15:0"},
         {"consecutive empty pages all go",
-         [](CJournal& j) { AddPage(j, 1998, 2, 1); AddPage(j, 1998, 2, 2); AddEntry(j, 1998, 2, 3, "x", 3); AddPage(j, 1998, 2, 4); },
+         [](CJournal& j) {
+             AddPage(j, 1998, 2, 1);
+             AddPage(j, 1998, 2, 2);
+             AddEntry(j, 1998, 2, 3, "x", 3);
+             AddPage(j, 1998, 2, 4);
+         },
          "1998-2-3:1 2001-6-15:0"},
         {"a month or year stored without anything in it goes",
-         [](CJournal& j) { j.AddYear(1997); j.AddYear(1998)->AddMonth(4); AddEntry(j, 1999, 1, 1, "x", 3); },
+         [](CJournal& j) {
+             j.AddYear(1997);
+             j.AddYear(1998)->AddMonth(4);
+             AddEntry(j, 1999, 1, 1, "x", 3);
+         },
          "1999-1-1:1 2001-6-15:0"},
-        {"February 31 is a page like any other",
-         [](CJournal& j) { AddEntry(j, 1998, 2, 31, "x", 3); }, "1998-2-31:1 2001-6-15:0"},
+        {"February 31 is a page like any other", [](CJournal& j) { AddEntry(j, 1998, 2, 31, "x", 3); },
+         "1998-2-31:1 2001-6-15:0"},
     };
     Today today(2001, 6, 15);
     for (const Case& c : cases) {
@@ -227,7 +248,9 @@ struct BadFile {
 std::vector<BadFile> BadFiles()
 {
     std::vector<BadFile> cases;
-    auto add = [&cases](const char* what, ByteWriter w, const char* reason) { cases.push_back({what, w.bytes(), reason}); };
+    auto add = [&cases](const char* what, ByteWriter w, const char* reason) {
+        cases.push_back({what, w.bytes(), reason});
+    };
     {
         ByteWriter w = OneYear(1);
         NewClass(w, "CMonthEntry");
@@ -264,7 +287,8 @@ std::vector<BadFile> BadFiles()
         NewClass(w, "CYearEntry");
         add("a year twice", w.Word(1998).Word(0).Word(0x8001).Word(1998).Word(0), "year 1998 twice");
     }
-    add("no object in the year list", ByteWriter().Byte(1).Byte(1).Byte(1).Word(1).Word(0), "no object where a year was expected");
+    add("no object in the year list", ByteWriter().Byte(1).Byte(1).Byte(1).Word(1).Word(0),
+        "no object where a year was expected");
     add("no object among the attributes", OneEntry(1).Word(0), "no object where an attribute was expected");
     {
         // The second entry names the first entry's attribute (object 10).
@@ -322,7 +346,8 @@ std::vector<BadFile> BadFiles()
     {
         ByteWriter w = OneDay(1);
         NewClass(w, "CEntryInfo");
-        add("a description longer than the file", w.Byte(255).Word(0xFFFF).Dword(0x7FFFFFFF).Chars("abc"), "end of the archive");
+        add("a description longer than the file", w.Byte(255).Word(0xFFFF).Dword(0x7FFFFFFF).Chars("abc"),
+            "end of the archive");
     }
     return cases;
 }
@@ -417,7 +442,7 @@ Bytes DemoImage()
     NewClass(w, "CMonthEntry");
     w.Word(2).Word(2);
     NewClass(w, "CDayEntry");
-    w.Word(27).Word(0);           // an empty page: a demonstration is not pruned
+    w.Word(27).Word(0);   // an empty page: a demonstration is not pruned
     w.Word(0x8005).Word(28).Word(1);
     NewClass(w, "CEntryInfo");
     w.ShortString("raked leaves").Word(1);
@@ -482,4 +507,4 @@ TEST(JournalFileTest, AFailedDemonstrationLeavesTheJournal)
     }
 }
 
-}  // namespace
+}   // namespace

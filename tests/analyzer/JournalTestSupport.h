@@ -141,4 +141,4 @@ inline std::string Entries(const CJournal& journal)
     return text;
 }
 
-}  // namespace journal_test
+}   // namespace journal_test

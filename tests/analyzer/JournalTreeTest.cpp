@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/analyzer/JournalTestSupport.h"
 #include "analyzer/AttrListSelector.h"
+#include "tests/analyzer/JournalTestSupport.h"
 
 using namespace journal_test;
 
@@ -215,4 +215,4 @@ TEST(JournalTreeTest, AttributesAreMadeByKindNamedFromTheirTableAndSelectThemsel
     EXPECT_EQ(CreateAttribute(4), nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -7,15 +7,24 @@
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(LifeAnalyzer, ToolbarSetupTableTest,
-    testing::Values(Expected { TOOLBAR_SETUP_ANALYZER, RegisterAnalyzerScreens, 212,
-        { B(32815), G(14), B(32983), G(2), B(32984), G(2), B(32974), G(2), C(162, 90), G(2), C(161, 40), G(2),
-            C(155, 54), G(2), C(32840, 22), G(2), C(32841, 22), G(2), C(57669, 22) },
-        { { 0, "Close Life Analyzer", 32815 }, { 2, "Back to Prior Screen", 32983 },
-            { 4, "On to Next Screen", 32984 }, { 6, "Context Tip", 32974 }, { 8, "Month", 7 }, { 10, "Day", 8 },
-            { 12, "Year", 9 }, { 14, "Previous List", 32840 }, { 16, "Next List", 32841 },
-            { 18, "Context Help", 57669 } },
-        4 }),
-    ToolbarSetupName);
+                         testing::Values(Expected{
+                             TOOLBAR_SETUP_ANALYZER,
+                             RegisterAnalyzerScreens,
+                             212,
+                             {B(32815), G(14), B(32983), G(2), B(32984), G(2), B(32974), G(2), C(162, 90), G(2),
+                              C(161, 40), G(2), C(155, 54), G(2), C(32840, 22), G(2), C(32841, 22), G(2), C(57669, 22)},
+                             {{0, "Close Life Analyzer", 32815},
+                              {2, "Back to Prior Screen", 32983},
+                              {4, "On to Next Screen", 32984},
+                              {6, "Context Tip", 32974},
+                              {8, "Month", 7},
+                              {10, "Day", 8},
+                              {12, "Year", 9},
+                              {14, "Previous List", 32840},
+                              {16, "Next List", 32841},
+                              {18, "Context Help", 57669}},
+                             4}),
+                         ToolbarSetupName);
 
 // The controls a set-up makes: combo boxes as drop-down lists in the small
 // bold font, picture buttons of the picture's size.
@@ -28,7 +37,7 @@ TEST_F(ToolbarSetupFixture, MakesTheLifeAnalyzersDateBoxesAndListButtons)
         UINT id;
         bool sorted;
     };
-    const ComboCase combos[] = { { 8, 162, false }, { 10, 161, false }, { 12, 155, true } };
+    const ComboCase combos[] = {{8, 162, false}, {10, 161, false}, {12, 155, true}};
     for (std::size_t i = 0; i < std::size(combos); ++i) {
         SCOPED_TRACE("combo " + std::to_string(combos[i].id));
         CComboBox& combo = *m_combos[i];
@@ -60,4 +69,4 @@ TEST_F(ToolbarSetupFixture, MakesTheLifeAnalyzersDateBoxesAndListButtons)
     EXPECT_EQ(m_buttons[2]->m_bitmapDisabled.GetSafeHandle(), nullptr);
 }
 
-} // namespace
+}   // namespace

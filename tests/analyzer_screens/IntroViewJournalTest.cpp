@@ -16,4 +16,4 @@ TEST_F(IntroViewTest, EveryLifeAnalyzerIntroductionShowsItsOwnTextOnItsDialogWit
         ExpectIntroduction(c);
 }
 
-}  // namespace
+}   // namespace

@@ -17,18 +17,21 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void EmptyList(ByteWriter& w, int p2, int p1, int m1, int m2) { w.Word(0).Long(p2).Long(p1).Long(m1).Long(m2).Dword(0).Dword(0); }
+void EmptyList(ByteWriter& w, int p2, int p1, int m1, int m2)
+{
+    w.Word(0).Long(p2).Long(p1).Long(m1).Long(m2).Dword(0).Dword(0);
+}
 
 // The file of a freshly created account, field by field.
 Bytes NewAccountImage(const std::string& user)
 {
     ByteWriter w;
-    EmptyList(w, 3, 2, 1, -1);     // occupational personality code
-    EmptyList(w, 2, 1, -1, -2);    // personality-type criteria
-    EmptyList(w, 3, 2, 1, -1);     // interests
-    for (int i = 0; i < 6; ++i)    // Attribute Ratings and Life Analyzer lists
+    EmptyList(w, 3, 2, 1, -1);    // occupational personality code
+    EmptyList(w, 2, 1, -1, -2);   // personality-type criteria
+    EmptyList(w, 3, 2, 1, -1);    // interests
+    for (int i = 0; i < 6; ++i)   // Attribute Ratings and Life Analyzer lists
         EmptyList(w, 2, 1, -1, -2);
-    w.Word(0).Word(0).Word(0);     // activity, trait, context averages
+    w.Word(0).Word(0).Word(0);   // activity, trait, context averages
     w.ShortString(user).Word(0).Byte(0).Byte(0);
     for (int i = 0; i < 8; ++i)
         w.Word(0);
@@ -96,7 +99,9 @@ TEST(AccountDocTest, EveryFieldIsStoredInTheFileOrder)
     ASSERT_TRUE(doc->Save());
 
     ByteWriter w;
-    auto list = [&](int id, int p2, int p1, int m1, int m2) { w.Word(1).Word(id).Long(2).Long(p2).Long(p1).Long(m1).Long(m2).Dword(0).Dword(0); };
+    auto list = [&](int id, int p2, int p1, int m1, int m2) {
+        w.Word(1).Word(id).Long(2).Long(p2).Long(p1).Long(m1).Long(m2).Dword(0).Dword(0);
+    };
     list(91, 3, 2, 1, -1);
     list(63, 2, 1, -1, -2);
     list(81, 3, 2, 1, -1);
@@ -239,11 +244,9 @@ TEST(AccountDocTest, FindCategoryAnswersTheFirstCategoryOfTheTable)
         int expected;
     };
     const Case cases[] = {
-        {"87%\tAnalytical", 0},
-        {" 12%\tTeaching", 14},
+        {"87%\tAnalytical", 0},          {" 12%\tTeaching", 14},
         {"50%\tSales and Research", 12},   // Research comes before Sales in the table
-        {"40%\tnothing here", -1},
-        {"", -1},
+        {"40%\tnothing here", -1},       {"", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -293,4 +296,4 @@ TEST(AccountDocTest, TheAccountClassCanBeCreatedByName)
     static_cast<CAccountDoc*>(obj.get())->m_bAutoDelete = false;
 }
 
-}  // namespace
+}   // namespace

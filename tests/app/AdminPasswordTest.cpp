@@ -1,5 +1,3 @@
-#include "app/AdminPassword.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/AdminPassword.h"
 #include "app/AppPaths.h"
 #include "tests/support/TempDir.h"
 
@@ -22,10 +21,7 @@ protected:
         SetProgramFolder(m_dir.c_str());
     }
 
-    std::string Stored() const
-    {
-        return TempDir::ReadText(m_dir / "system" / kAdminPasswordFileName);
-    }
+    std::string Stored() const { return TempDir::ReadText(m_dir / "system" / kAdminPasswordFileName); }
 
     TempDir m_tempDir;
     fs::path m_dir = m_tempDir.path();
@@ -64,4 +60,4 @@ TEST_F(AdminPasswordTest, AFileThatHoldsAnythingButAVerifierMatchesNothing)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -1,5 +1,3 @@
-#include "app/AppOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/AppOptions.h"
 #include "app/RegistryHelpers.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TempDir.h"
@@ -31,7 +30,8 @@ protected:
     void WriteHive(const std::string& options)
     {
         std::ofstream(m_file, std::ios::binary)
-            << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n" << options << "\n";
+            << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
+            << options << "\n";
         RegResetForTests();
         RegSetHiveFile(HKEY_LOCAL_MACHINE, m_file.c_str());
     }
@@ -47,8 +47,8 @@ TEST_F(AppOptionsTest, DefaultsCentreTheFrameInTheWorkAreaWithinItsLimits)
         CRect expected;
     } cases[] = {
         {{0, 0, 1920, 1050}, CRect(569, 217, 569 + 783, 217 + 617)},
-        {{0, 0, 800, 560}, CRect(9, 0, 9 + 783, 560)},          // the height fits the work area
-        {{0, 0, 600, 400}, CRect(0, 0, 640, 485)},              // never below 640 x 485, never left of 0
+        {{0, 0, 800, 560}, CRect(9, 0, 9 + 783, 560)},               // the height fits the work area
+        {{0, 0, 600, 400}, CRect(0, 0, 640, 485)},                   // never below 640 x 485, never left of 0
         {{0, 30, 1024, 768}, CRect(121, 61, 121 + 783, 61 + 617)},   // measured from the screen origin
     };
     for (const auto& c : cases) {
@@ -92,8 +92,11 @@ TEST_F(AppOptionsTest, WithoutAStoredRectangleEveryOptionTakesItsDefault)
 TEST_F(AppOptionsTest, AWelcomeTextOfMoreThan1599CharactersCountsAsMissing)
 {
     WriteHive("\"FrameRect\"=hex:00,00,00,00,00,00,00,00,80,02,00,00,e5,01,00,00\n"
-              "\"WelcomeHdr\"=\"" + std::string(1599, 'h') + "\"\n"
-              "\"WelcomeMsg\"=\"" + std::string(1600, 'm') + "\"\n");
+              "\"WelcomeHdr\"=\"" +
+              std::string(1599, 'h') +
+              "\"\n"
+              "\"WelcomeMsg\"=\"" +
+              std::string(1600, 'm') + "\"\n");
     CAppOptions options;
     options.LoadOptions(RECT{0, 0, 1024, 768});
     EXPECT_EQ(options.m_strWelcomeHdr.GetLength(), 1599);
@@ -113,17 +116,16 @@ TEST_F(AppOptionsTest, SavingWritesTheFiveValuesInOrderAndOnlyAfterALoad)
     options.m_strWelcomeHdr = "Hi";
     options.m_strWelcomeMsg = "Line 1\r\nLine 2";
     ASSERT_TRUE(options.SaveOptions());
-    EXPECT_EQ(TempDir::ReadText(m_file),
-              "REGEDIT4\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
-              "\"Maximized\"=dword:00000001\n"
-              "\"FrameRect\"=hex:01,00,00,00,02,00,00,00,bc,02,00,00,f4,01,00,00\n"
-              "\"DisplayMsg\"=dword:00000000\n"
-              "\"WelcomeHdr\"=\"Hi\"\n"
-              "\"WelcomeMsg\"=\"Line 1\\r\\nLine 2\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_file), "REGEDIT4\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
+                                         "\"Maximized\"=dword:00000001\n"
+                                         "\"FrameRect\"=hex:01,00,00,00,02,00,00,00,bc,02,00,00,f4,01,00,00\n"
+                                         "\"DisplayMsg\"=dword:00000000\n"
+                                         "\"WelcomeHdr\"=\"Hi\"\n"
+                                         "\"WelcomeMsg\"=\"Line 1\\r\\nLine 2\"\n\n");
 
     CAppOptions again;
     again.LoadOptions(RECT{0, 0, 1024, 768});
@@ -147,4 +149,4 @@ TEST_F(AppOptionsTest, AMissingHandbookAddressFailsTheInstallationWithItsMessage
     EXPECT_FALSE(ReadInstallation(&url)) << "an address of more than 255 characters counts as missing";
 }
 
-}  // namespace
+}   // namespace

@@ -85,4 +85,4 @@ TEST(MessageBoxRoutineTest, CaptionsAndIconsFollowTheProgramsRules)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -1,7 +1,4 @@
-#include "app/BrowserSettingsRegistration.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BrowserSettingsRegistration.h"
 #include "platform/base/MessageBox.h"
 #include "tests/support/TempDir.h"
 
@@ -51,8 +49,8 @@ public:
 
 // The Navigator settings section names as the hive file writes them.
 const std::string kNav = "[HKEY_CURRENT_USER\\Software\\Netscape\\Netscape Navigator";
-const std::string kHead = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Netscape]\n\n" +
-                          kNav + "]\n\n";
+const std::string kHead =
+    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Netscape]\n\n" + kNav + "]\n\n";
 
 class BrowserSettingsRegistrationTest : public ::testing::Test {
 protected:
@@ -150,14 +148,16 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorBelowVersion4GetsTrustViewerTyp
     auto registration = MakeRegistration(1);   // running until the user clicks OK
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
 
-    EXPECT_EQ(TempDir::ReadText(m_userHive),
-              kHead + kNav + "\\Suffixes]\n"
-                             "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
-                  kNav + "\\User Trusted External Applications]\n"
-                         "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
-                  kNav + "\\Viewers]\n"
-                         "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
-                         "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav +
+                                                 "\\Suffixes]\n"
+                                                 "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
+                                                 kNav +
+                                                 "\\User Trusted External Applications]\n"
+                                                 "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
+                                                 kNav +
+                                                 "\\Viewers]\n"
+                                                 "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
+                                                 "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].type, MB_OKCANCEL);
     EXPECT_EQ(m_looks, 2) << "asked while running, then found closed; later changes do not look again";
@@ -204,16 +204,19 @@ TEST_F(BrowserSettingsRegistrationTest, MimeTypeTakesTheSmallestEmptyTypeSlotEls
 
 TEST_F(BrowserSettingsRegistrationTest, NavigatorFromVersion4LosesViewerAndSuffixButKeepsTrust)
 {
-    SeedUserHive(kHead + kNav + "\\Suffixes]\n"
-                                "\"text/plain\"=\"txt\"\n"
-                                "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
-                 kNav + "\\User Trusted External Applications]\n"
-                        "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
-                 kNav + "\\Viewers]\n"
-                        "\"TYPE0\"=\"text/plain\"\n"
-                        "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
-                        "\"TYPE1\"=\"application/vnd.qv-vocatrix\"\n"
-                        "\"TYPE2\"=\"text/other\"\n\n");
+    SeedUserHive(kHead + kNav +
+                 "\\Suffixes]\n"
+                 "\"text/plain\"=\"txt\"\n"
+                 "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
+                 kNav +
+                 "\\User Trusted External Applications]\n"
+                 "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
+                 kNav +
+                 "\\Viewers]\n"
+                 "\"TYPE0\"=\"text/plain\"\n"
+                 "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
+                 "\"TYPE1\"=\"application/vnd.qv-vocatrix\"\n"
+                 "\"TYPE2\"=\"text/other\"\n\n");
     // No CurrentVersion: the largest version key counts.
     SetInstalledVersion(nullptr, {"3.01", "4.61", "Main"});
     m_boxes.answers = {IDOK};
@@ -221,14 +224,17 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorFromVersion4LosesViewerAndSuffi
     auto registration = MakeRegistration(1);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
 
-    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\Suffixes]\n"
-                                                   "\"text/plain\"=\"txt\"\n\n" +
-                                        kNav + "\\User Trusted External Applications]\n"
-                                               "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
-                                        kNav + "\\Viewers]\n"
-                                               "\"TYPE0\"=\"text/plain\"\n"
-                                               "\"TYPE1\"=\"\"\n"
-                                               "\"TYPE2\"=\"text/other\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav +
+                                                 "\\Suffixes]\n"
+                                                 "\"text/plain\"=\"txt\"\n\n" +
+                                                 kNav +
+                                                 "\\User Trusted External Applications]\n"
+                                                 "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
+                                                 kNav +
+                                                 "\\Viewers]\n"
+                                                 "\"TYPE0\"=\"text/plain\"\n"
+                                                 "\"TYPE1\"=\"\"\n"
+                                                 "\"TYPE2\"=\"text/other\"\n\n");
     EXPECT_EQ(m_boxes.shown.size(), 1u) << "asked once for three changes";
 }
 
@@ -238,20 +244,24 @@ TEST_F(BrowserSettingsRegistrationTest, NavigatorFromVersion4WithoutViewerOrSuff
     SetInstalledVersion("4.08 (en)");
     auto registration = MakeRegistration(0);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
-    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\User Trusted External Applications]\n"
-                                                   "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav +
+                                                 "\\User Trusted External Applications]\n"
+                                                 "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n");
 }
 
 TEST_F(BrowserSettingsRegistrationTest, SettingsAlreadyInPlaceAreNeitherQuestionedNorWritten)
 {
     // Letter case of the data does not matter.
-    const std::string hive = kHead + kNav + "\\Suffixes]\n"
-                                            "\"application/vnd.qv-vocatrix\"=\"QVX\"\n\n" +
-                             kNav + "\\User Trusted External Applications]\n"
-                                    "\"/opt/Career Office/vocatrix\"=\"yes\"\n\n" +
-                             kNav + "\\Viewers]\n"
-                                    "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
-                                    "\"TYPE3\"=\"application/vnd.qv-vocatrix\"\n\n";
+    const std::string hive = kHead + kNav +
+                             "\\Suffixes]\n"
+                             "\"application/vnd.qv-vocatrix\"=\"QVX\"\n\n" +
+                             kNav +
+                             "\\User Trusted External Applications]\n"
+                             "\"/opt/Career Office/vocatrix\"=\"yes\"\n\n" +
+                             kNav +
+                             "\\Viewers]\n"
+                             "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
+                             "\"TYPE3\"=\"application/vnd.qv-vocatrix\"\n\n";
     SeedUserHive(hive);
     SetInstalledVersion("3.04");
     const ino_t inode = Inode(m_userHive);
@@ -268,23 +278,29 @@ TEST_F(BrowserSettingsRegistrationTest, EntriesOfTheWrongTypeOrLengthAreReplaced
 {
     // "Yess" does not fit the four-byte reading buffer; a REG_DWORD suffix
     // and a viewer naming another program differ.
-    SeedUserHive(kHead + kNav + "\\Suffixes]\n"
-                                "\"application/vnd.qv-vocatrix\"=dword:00000001\n\n" +
-                 kNav + "\\User Trusted External Applications]\n"
-                        "\"/opt/Career Office/vocatrix\"=\"Yess\"\n\n" +
-                 kNav + "\\Viewers]\n"
-                        "\"application/vnd.qv-vocatrix\"=\"/usr/bin/other\"\n"
-                        "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
+    SeedUserHive(kHead + kNav +
+                 "\\Suffixes]\n"
+                 "\"application/vnd.qv-vocatrix\"=dword:00000001\n\n" +
+                 kNav +
+                 "\\User Trusted External Applications]\n"
+                 "\"/opt/Career Office/vocatrix\"=\"Yess\"\n\n" +
+                 kNav +
+                 "\\Viewers]\n"
+                 "\"application/vnd.qv-vocatrix\"=\"/usr/bin/other\"\n"
+                 "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
     SetInstalledVersion("3.04");
     auto registration = MakeRegistration(0);
     EXPECT_TRUE(registration.RegisterBrowserSettings(kFolder));
-    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav + "\\Suffixes]\n"
-                                                   "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
-                                        kNav + "\\User Trusted External Applications]\n"
-                                               "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
-                                        kNav + "\\Viewers]\n"
-                                               "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
-                                               "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_userHive), kHead + kNav +
+                                                 "\\Suffixes]\n"
+                                                 "\"application/vnd.qv-vocatrix\"=\"qvx\"\n\n" +
+                                                 kNav +
+                                                 "\\User Trusted External Applications]\n"
+                                                 "\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
+                                                 kNav +
+                                                 "\\Viewers]\n"
+                                                 "\"application/vnd.qv-vocatrix\"=\"/opt/Career Office/vocatrix\"\n"
+                                                 "\"TYPE0\"=\"application/vnd.qv-vocatrix\"\n\n");
 }
 
 TEST_F(BrowserSettingsRegistrationTest, RefusingToCloseNavigatorEndsTheRegistrationWithNothingWritten)
@@ -316,11 +332,8 @@ TEST_F(BrowserSettingsRegistrationTest, InstalledMajorVersionComesFromCurrentVer
         std::vector<const char*> keys;
         int major;
     } cases[] = {
-        {"4.08 (en)", {"3.0"}, 4},
-        {"3.04", {"4.5"}, 3},
-        {"four", {"3.01", "4.61", "x.1", "Main"}, 4},
-        {nullptr, {"2.0", "12.1"}, 12},
-        {"4", {}, 1},   // one number is no version
+        {"4.08 (en)", {"3.0"}, 4},      {"3.04", {"4.5"}, 3}, {"four", {"3.01", "4.61", "x.1", "Main"}, 4},
+        {nullptr, {"2.0", "12.1"}, 12}, {"4", {}, 1},   // one number is no version
         {nullptr, {"Main"}, 1},
     };
     for (const auto& c : cases) {
@@ -331,7 +344,7 @@ TEST_F(BrowserSettingsRegistrationTest, InstalledMajorVersionComesFromCurrentVer
     }
 }
 
-}
+}   // namespace
 
 namespace {
 
@@ -342,8 +355,8 @@ TEST_F(BrowserSettingsRegistrationTest, SettingsThatCannotBeSavedEndTheRegistrat
         const char* message;
     } cases[] = {
         {kHead, "RegisterNetscapeTrusted: Unable to create key 'User Trusted External Applications'."},
-        {kHead + kNav + "\\User Trusted External Applications]\n\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" +
-             kNav + "\\Viewers]\n\n",
+        {kHead + kNav + "\\User Trusted External Applications]\n\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n" + kNav +
+             "\\Viewers]\n\n",
          "RegisterNetscapeViewers: Unable to set registry value '/opt/Career Office/vocatrix'."},
         {kHead + kNav + "\\User Trusted External Applications]\n\"/opt/Career Office/vocatrix\"=\"Yes\"\n\n",
          "RegisterNetscapeViewers: Unable to create key 'Viewers'."},
@@ -373,4 +386,4 @@ TEST_F(BrowserSettingsRegistrationTest, SettingsThatCannotBeSavedEndTheRegistrat
     }
 }
 
-}
+}   // namespace

@@ -1,9 +1,8 @@
-#include "app/BrowserUrl.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/BrowserUrl.h"
 #include "app/RegistryHelpers.h"
 
 namespace {
@@ -83,8 +82,8 @@ TEST(BrowserUrlTest, OnlyHttpHttpsAndFileUrlsAreOpenable)
         {"/opt/a.html", false},
         {"httpx://h.example/", false},
         {"", false},
-        {"http://h.example/a b", false},            // not encoded
-        {"http://h.example/\xC3\xA9", false},       // not encoded
+        {"http://h.example/a b", false},        // not encoded
+        {"http://h.example/\xC3\xA9", false},   // not encoded
         {"http://h.example/a\n", false},
     };
     for (const auto& c : cases) {
@@ -128,4 +127,4 @@ TEST_F(HandbookInstallationTest, HandbookUrlComesFromTheInstallationsBaseAddress
     EXPECT_EQ(url, "");
 }
 
-}
+}   // namespace

@@ -58,4 +58,4 @@ TEST_F(CareerDatabaseTest, AMissingDatabaseIsNamedByItsSystemPath)
     EXPECT_EQ(log.texts, std::vector<std::string>{NotFound(dir.File("system/occ.db"))});
 }
 
-}  // namespace
+}   // namespace

@@ -1,8 +1,4 @@
-#include "app/RegistryHelpers.h"
-#include "tests/support/TempDir.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +7,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/RegistryHelpers.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -41,16 +40,15 @@ TEST_F(RegistryHelpersTest, WriteRegStringStoresTheTextWithItsZeroUnderTheProgra
     ASSERT_TRUE(WriteRegString("Options", "WelcomeMsg", "Hello,\r\n\tsee \"Room 5\"", TRUE));
     ASSERT_TRUE(WriteRegString("Options", "WelcomeHdr", "", FALSE));
 
-    EXPECT_EQ(TempDir::ReadText(m_file),
-              "REGEDIT4\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Installation]\n"
-              "\"Url_OOH\"=\"http://www.example.org/ooh/\"\n\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
-              "\"WelcomeMsg\"=\"Hello,\\r\\n\\tsee \\\"Room 5\\\"\"\n"
-              "\"WelcomeHdr\"=\"\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(m_file), "REGEDIT4\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Installation]\n"
+                                         "\"Url_OOH\"=\"http://www.example.org/ooh/\"\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
+                                         "\"WelcomeMsg\"=\"Hello,\\r\\n\\tsee \\\"Room 5\\\"\"\n"
+                                         "\"WelcomeHdr\"=\"\"\n\n");
 
     HKEY key = nullptr;
     ASSERT_TRUE(OpenRegKey("Installation", &key, FALSE));
@@ -81,9 +79,9 @@ TEST_F(RegistryHelpersTest, ReadRegStringFailsWhenTheTextDoesNotFitTheBuffer)
         int bufferSize;
         bool fits;
     } cases[] = {
-        {1599, 1600, true},  {1600, 1600, false},   // welcome heading and text
-        {255, 256, true},    {256, 256, false},     // handbook address
-        {0, 1, true},        {1, 1, false},
+        {1599, 1600, true}, {1600, 1600, false},   // welcome heading and text
+        {255, 256, true},   {256, 256, false},     // handbook address
+        {0, 1, true},       {1, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " characters in " << c.bufferSize);

@@ -37,7 +37,8 @@ constexpr const char* kZone = "EST5";
 constexpr std::uint32_t kStamp2000 = 946706460;
 constexpr std::uint32_t kNow = 1700000000;   // 2023-11-14 17:13:20 local
 
-const char* const kIncompatible = "Error reading user information due to a version incompatibility.\n\nPlease contact Quorvane.";
+const char* const kIncompatible =
+    "Error reading user information due to a version incompatibility.\n\nPlease contact Quorvane.";
 
 struct UserSpec {
     std::string name;
@@ -100,7 +101,8 @@ std::string PasswordField(const Bytes& bytes, int index)
     for (int i = 0;; ++i) {
         at += 1 + bytes.at(at);   // name
         const std::size_t length = bytes.at(at);
-        std::string password(bytes.begin() + static_cast<long>(at) + 1, bytes.begin() + static_cast<long>(at + 1 + length));
+        std::string password(bytes.begin() + static_cast<long>(at) + 1,
+                             bytes.begin() + static_cast<long>(at + 1 + length));
         if (i == index)
             return password;
         at += 1 + length;
@@ -230,9 +232,15 @@ TEST_F(UserInfoTest, AnOlderFileIsReadFieldByFieldAndWrittenBackWithVerifiersAnd
         bool matches;
     };
     const Check checks[] = {
-        {"Ann", "apple", true},   {"Ann", "Apple", false},  {"Ann", "apple ", false}, {"Ann", "", false},
-        {"Bob", "banana", true},  {"Bob", "banana!", false}, {"Bob", bobVerifier.c_str(), false},
-        {"Cid", "apple", false},  {"ann", "apple", false},
+        {"Ann", "apple", true},
+        {"Ann", "Apple", false},
+        {"Ann", "apple ", false},
+        {"Ann", "", false},
+        {"Bob", "banana", true},
+        {"Bob", "banana!", false},
+        {"Bob", bobVerifier.c_str(), false},
+        {"Cid", "apple", false},
+        {"ann", "apple", false},
     };
     for (const Check& c : checks) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.password);
@@ -246,7 +254,8 @@ TEST_F(UserInfoTest, AnOlderFileIsReadFieldByFieldAndWrittenBackWithVerifiersAnd
     const Bytes saved = DbBytes();
     const std::string annVerifier = PasswordField(saved, 0);
     EXPECT_TRUE(Verifies(annVerifier, "apple"));
-    EXPECT_EQ(saved, Image(0x00010007, 12, {{"Ann", annVerifier, "user3", 1600000000}, {"Bob", bobVerifier, "user0", 1650000000}}));
+    EXPECT_EQ(saved, Image(0x00010007, 12,
+                           {{"Ann", annVerifier, "user3", 1600000000}, {"Bob", bobVerifier, "user0", 1650000000}}));
     EXPECT_FALSE(info.GetUser(0)->HasPlainPassword());
     EXPECT_TRUE(info.CheckPassword("Ann", "apple"));
 
@@ -283,13 +292,13 @@ TEST_F(UserInfoTest, FilesThatCannotBeUsedAreRefusedWithTheirMessage)
     wide.Byte(255).Word(0xFFFE).Byte(3).Word('A').Word('n').Word('n');
     wide.ShortString("apple").ShortString("user0").Dword(kNow).Dword(0).Dword(0).Byte(0).Byte(0).Dword(kStamp2000);
 
-    const std::string version2 =
-        "This version of Vocatrix requires user database version 1 but is using version 2.\r\n\r\nPlease contact Quorvane.";
+    const std::string version2 = "This version of Vocatrix requires user database version 1 but is using version "
+                                 "2.\r\n\r\nPlease contact Quorvane.";
     struct Case {
         const char* what;
         std::optional<Bytes> file;   // none: no file at all
         bool loads;
-        std::string message;         // empty: none
+        std::string message;   // empty: none
     };
     const Case cases[] = {
         {"no file is an empty database", std::nullopt, true, ""},
@@ -447,16 +456,12 @@ TEST_F(UserInfoTest, TheEleventhUserRaisesTheCapacityBeforeItsFolderIsChosen)
 TEST_F(UserInfoTest, WhenTheNumbersBelowTheCapacityAreTakenTheSearchReachesFurtherFiveTimes)
 {
     struct Case {
-        int takenFolders;    // user0 .. user<n-1> exist
+        int takenFolders;   // user0 .. user<n-1> exist
         bool dataFolder;
-        const char* folder;  // null: no user can be created
+        const char* folder;   // null: no user can be created
     };
     const Case cases[] = {
-        {9, true, "user9"},
-        {10, true, "user10"},
-        {59, true, "user59"},
-        {60, true, nullptr},
-        {0, false, nullptr},
+        {9, true, "user9"}, {10, true, "user10"}, {59, true, "user59"}, {60, true, nullptr}, {0, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.takenFolders);
@@ -561,7 +566,8 @@ TEST_F(UserInfoTest, ModifyRenamesAndSetsThePasswordUnlessTheNameIsAnotherUsers)
         WriteDb(start);
         CUserInfo info;
         ASSERT_TRUE(info.Load());
-        CFile::SetCommitHookForTesting(c.commitFails ? [](const char*) { return false; } : std::function<bool(const char*)>());
+        CFile::SetCommitHookForTesting(c.commitFails ? [](const char*) { return false; }
+                                                     : std::function<bool(const char*)>());
         CString message;
         BOOL reported = TRUE;
         EXPECT_EQ(info.ModifyUser(c.oldName, c.newName, c.password, message, reported), c.ok ? TRUE : FALSE);
@@ -637,7 +643,8 @@ TEST_F(UserInfoTest, StatisticsOverMoreThanTenYearsAreRefused)
             EXPECT_TRUE(m_log.texts.empty());
         } else {
             EXPECT_EQ(info.BuildStatistics(), -1);
-            EXPECT_EQ(m_log.texts, std::vector<std::string>{"The number of years for statistics was exceeded.\nPlease notify Quorvane."});
+            EXPECT_EQ(m_log.texts, std::vector<std::string>{
+                                       "The number of years for statistics was exceeded.\nPlease notify Quorvane."});
         }
     }
 }
@@ -672,18 +679,20 @@ TEST_F(UserInfoTest, DeletingAFolderTreeReportsWhatItCannotDeleteAndEndsInThePar
         bool folderStays;
     };
     const Case cases[] = {
-        {"files only", [](const std::string& f) {
+        {"files only",
+         [](const std::string& f) {
              fs::create_directory(f);
              TempDir::WriteAll(f + "/user.act", {1});
              TempDir::WriteAll(f + "/plane.dat", {2});
          },
          true, "", 0, false},
         {"an empty folder", [](const std::string& f) { fs::create_directory(f); }, true, "", 0, false},
-        {"a subfolder", [](const std::string& f) { fs::create_directories(f + "/sub"); },
-         false, "Can't delete sub.  Error: 21.", MB_OK, true},
-        {"no folder", [](const std::string&) {}, false, "GetLastError|No such file or directory", MB_OK | MB_ICONINFORMATION, false},
-        {"a link to a folder elsewhere", [&](const std::string& f) { fs::create_directory_symlink(outside, f); },
-         false, "GetLastError|Not a directory", MB_OK | MB_ICONINFORMATION, true},
+        {"a subfolder", [](const std::string& f) { fs::create_directories(f + "/sub"); }, false,
+         "Can't delete sub.  Error: 21.", MB_OK, true},
+        {"no folder", [](const std::string&) {}, false, "GetLastError|No such file or directory",
+         MB_OK | MB_ICONINFORMATION, false},
+        {"a link to a folder elsewhere", [&](const std::string& f) { fs::create_directory_symlink(outside, f); }, false,
+         "GetLastError|Not a directory", MB_OK | MB_ICONINFORMATION, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -713,7 +722,9 @@ TEST(UserPasswordTest, OnlyShortFieldsCompareInTheClearAndOnlyOurOwnVerifiersAre
     ASSERT_GE(sodium_init(), 0);
     const std::string ours = Verifier("apple");
     char costlier[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str(costlier, "apple", 5, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0);
+    ASSERT_EQ(crypto_pwhash_str(costlier, "apple", 5, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
     const std::string twentyOne(21, 'a');
     struct Case {
         const char* what;
@@ -749,4 +760,4 @@ TEST(UserPasswordTest, OnlyShortFieldsCompareInTheClearAndOnlyOurOwnVerifiersAre
     EXPECT_NE(made, again);   // a fresh salt each time
 }
 
-}  // namespace
+}   // namespace

@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppPaths.h"
+#include "app/screens/AboutDlg.h"
+#include "app/screens/ProductSupportDlg.h"
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
 #include "generated/ProgramVersion.h"
 #include "generated/ShellResources.h"
-#include "app/AppPaths.h"
-#include "app/screens/AboutDlg.h"
-#include "app/screens/ProductSupportDlg.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/draw/SysColors.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
@@ -28,9 +28,9 @@ TEST(AboutVersionText, ShowsTheBuildAsAReleaseLetterOnlyWithAThirdNumber)
         const char* text;
     };
     const Case cases[] = {
-        {1, 4, 2, 1, "1.42a"}, {1, 4, 2, 2, "1.42b"}, {1, 4, 2, 3, "1.42c"}, {1, 4, 2, 4, "1.42d"},
-        {1, 4, 2, 5, "1.42"},  {1, 4, 2, 0, "1.42"},  {1, 4, 0, 1, "1.4"},   {1, 0, 0, 1, "1.0"},
-        {2, 10, 13, 2, "2.1013b"},
+        {1, 4, 2, 1, "1.42a"}, {1, 4, 2, 2, "1.42b"}, {1, 4, 2, 3, "1.42c"},
+        {1, 4, 2, 4, "1.42d"}, {1, 4, 2, 5, "1.42"},  {1, 4, 2, 0, "1.42"},
+        {1, 4, 0, 1, "1.4"},   {1, 0, 0, 1, "1.0"},   {2, 10, 13, 2, "2.1013b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,4 +190,4 @@ TEST_F(AboutDlgTest, ProductSupportSendsTheUserToTheHelpAndTheAdministrator)
         EXPECT_EQ(shown.find(address), std::string::npos) << address;
 }
 
-}  // namespace
+}   // namespace

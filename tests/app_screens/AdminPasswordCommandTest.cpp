@@ -1,5 +1,3 @@
-#include "app/screens/AdminPasswordCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
+#include "app/screens/AdminPasswordCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -58,4 +57,4 @@ TEST(AdminPasswordCommand, SetsThePasswordEnteredTwiceAndNeverShowsIt)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -31,4 +31,4 @@ TEST(AdministrationCommand, OpensOnlyForTheAdministratorWhateverTheMenuShows)
     EXPECT_EQ(dialogs.OpenCount(CAdminDlg::IDD), 1);
 }
 
-}  // namespace
+}   // namespace

@@ -2,24 +2,24 @@
 // the components they open.
 #include <gtest/gtest.h>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
+#include "analyzer/screens/IntroViewJournal.h"
 #include "app/AccountDoc.h"
 #include "app/screens/BkgndView.h"
 #include "app/screens/MultiDocTemplateEx.h"
 #include "app/screens/TestButton.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/CurrentAccount.h"
-#include "analyzer/screens/IntroViewJournal.h"
-#include "plane/screens/IntroViewPlane.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/draw/ClientDC.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
-#include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/core/WinApp.h"
 #include "resources/FrameworkIds.h"
 
 // The main screen's frame as the tests need it: no data file.
@@ -140,7 +140,8 @@ TEST_F(BkgndViewTest, ButtonsTakeTheirPicturesKindsAndPlacesFromTheDialog)
         int kind;
     };
     const Case cases[] = {
-        {IDC_BKGND_PLANE, TEST_PLANE}, {IDC_BKGND_PTYPE, TEST_PERSONALITY}, {IDC_BKGND_ANALYZER, TEST_ANALYZER}, {IDC_BKGND_SEARCH, TEST_NONE}, {IDC_BKGND_ATTRIBUTES, TEST_ATTRIBUTES},
+        {IDC_BKGND_PLANE, TEST_PLANE}, {IDC_BKGND_PTYPE, TEST_PERSONALITY},     {IDC_BKGND_ANALYZER, TEST_ANALYZER},
+        {IDC_BKGND_SEARCH, TEST_NONE}, {IDC_BKGND_ATTRIBUTES, TEST_ATTRIBUTES},
     };
     CRect plane;
     view->GetButton(IDC_BKGND_PLANE)->GetWindowRect(&plane);
@@ -196,7 +197,8 @@ TEST_F(BkgndViewTest, StatusBoxIsCheckedExactlyForTheCompletedExercises)
         UINT id;
         bool checked;
     };
-    const Case cases[] = {{IDC_BKGND_PLANE, false}, {IDC_BKGND_PTYPE, true}, {IDC_BKGND_ANALYZER, false}, {IDC_BKGND_ATTRIBUTES, false}};
+    const Case cases[] = {
+        {IDC_BKGND_PLANE, false}, {IDC_BKGND_PTYPE, true}, {IDC_BKGND_ANALYZER, false}, {IDC_BKGND_ATTRIBUTES, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CTestButton* button = view->GetButton(c.id);
@@ -235,14 +237,10 @@ TEST(TestButtonText, CountAndWordFollowTheEntriesAndCompletion)
         const char* word;
     };
     const Case cases[] = {
-        {TEST_ANALYZER, FALSE, 0, "0", "entries"},
-        {TEST_ANALYZER, FALSE, 1, "1", "entry"},
-        {TEST_ANALYZER, FALSE, 2, "2", "entries"},
-        {TEST_ANALYZER, FALSE, 99, "99", "entries"},
-        {TEST_ANALYZER, TRUE, 100, "99+", "entries"},
-        {TEST_ANALYZER, FALSE, 150, "99+", "entries"},
-        {TEST_PLANE, TRUE, 1, "1", "complete"},
-        {TEST_PERSONALITY, FALSE, 1, "1", "incomplete"},
+        {TEST_ANALYZER, FALSE, 0, "0", "entries"},    {TEST_ANALYZER, FALSE, 1, "1", "entry"},
+        {TEST_ANALYZER, FALSE, 2, "2", "entries"},    {TEST_ANALYZER, FALSE, 99, "99", "entries"},
+        {TEST_ANALYZER, TRUE, 100, "99+", "entries"}, {TEST_ANALYZER, FALSE, 150, "99+", "entries"},
+        {TEST_PLANE, TRUE, 1, "1", "complete"},       {TEST_PERSONALITY, FALSE, 1, "1", "incomplete"},
         {TEST_ATTRIBUTES, TRUE, 0, "0", "complete"},
     };
     for (const Case& c : cases) {
@@ -397,4 +395,4 @@ TEST_F(BkgndViewLaunchTest, OpenedToReturnTheExerciseClosesItselfWhenDone)
     EXPECT_EQ(OpenFrame(), nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -1,7 +1,4 @@
-#include "app/screens/CommandLine.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/CommandLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,8 +55,8 @@ std::string ReadText(const std::string& path)
 Outcome RunProgram(const std::string& startFolder, const std::string& args)
 {
     TempDir streams;
-    const std::string command = "cd '" + startFolder + "' && '" VX_BINARY_DIR "/app/program/vocatrix' " + args
-                                + " </dev/null >'" + streams.File("out") + "' 2>'" + streams.File("err") + "'";
+    const std::string command = "cd '" + startFolder + "' && '" VX_BINARY_DIR "/app/program/vocatrix' " + args +
+                                " </dev/null >'" + streams.File("out") + "' 2>'" + streams.File("err") + "'";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -100,4 +98,4 @@ TEST(CommandLineTest, WhatQtLeavesOfTheCommandLineIsRefusedWithTheUsage)
     EXPECT_TRUE(std::filesystem::is_empty(start.path()));
 }
 
-}  // namespace
+}   // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/AccountDoc.h"
@@ -14,29 +14,28 @@
 #include "app/RegistryHelpers.h"
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
+#include "app/program/ComponentScreens.h"
 #include "app/screens/BkgndFrame.h"
 #include "app/screens/MultiDocTemplateEx.h"
-#include "plane/screens/PlaneFrame.h"
 #include "app/screens/TestLauncher.h"
-#include "plane/screens/IntroViewPlane.h"
-#include "resources/FrameworkIds.h"
-#include "app/program/ComponentScreens.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeMsgDlg.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/PlaneFrame.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/core/CmdUI.h"
-#include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "tests/app_screens/ProgramFolder.h"
-
+#include "resources/FrameworkIds.h"
 #include "resources/PlaneIds.h"
+#include "tests/app_screens/ProgramFolder.h"
 
 // A component that keeps its screen open whenever it is asked to close.
 class CRefusingFrame : public CPlaneFrame {
@@ -414,7 +413,7 @@ TEST_F(LoginFlowTest, KeysPressedInAComponentFrameUseTheMainFramesAccelerators)
     EXPECT_TRUE(harness::PressKey(frame, 'S', harness::KEY_CONTROL));
     EXPECT_EQ(StoredTypeCode("ann"), "ENFP");
     // Enter restores the minimised component.
-    WINDOWPLACEMENT placement {};
+    WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
     frame->GetWindowPlacement(&placement);
     placement.showCmd = SW_SHOWMINIMIZED;
@@ -510,4 +509,4 @@ TEST_F(LoginFlowTest, TheWelcomeMessageFollowsTheLoginWhenItIsOn)
     Quit(app);
 }
 
-}  // namespace
+}   // namespace

@@ -12,10 +12,10 @@
 
 #include "app/AppPaths.h"
 #include "app/RegistryHelpers.h"
+#include "app/program/ComponentScreens.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/desktop/Screen.h"
-#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 class TestProgramFolder {

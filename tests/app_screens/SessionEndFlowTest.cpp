@@ -16,9 +16,9 @@
 #include "app/screens/VocatrixApp.h"
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
+#include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/MessageBoxPresenter.h"
-#include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/app_screens/ProgramFolder.h"
 #include "tests/support/TempDir.h"
@@ -124,4 +124,4 @@ TEST_F(SessionEndFlowTest, TheSessionEndWithTheStartUpsBoxOpenEndsTheProgramClea
     EXPECT_EQ(TempDir::ReadAll(account).size(), 10u);
 }
 
-}  // namespace
+}   // namespace

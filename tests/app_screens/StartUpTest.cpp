@@ -46,4 +46,4 @@ TEST(StartUpTest, ALockFileThatCannotBeOpenedIsReportedToTheUserAndOnStandardErr
     unsetenv("XDG_CONFIG_HOME");
 }
 
-}  // namespace
+}   // namespace

@@ -10,37 +10,37 @@
 #include <memory>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
-#include "app/AccountDoc.h"
-#include "attributes/screens/AttributesFrame.h"
+#include "analyzer/screens/IntroViewJournal.h"
 #include "analyzer/screens/JournalFrame.h"
+#include "app/AccountDoc.h"
+#include "app/program/ComponentScreens.h"
 #include "app/screens/MultiDocTemplateEx.h"
-#include "personality/screens/PTypeFrame.h"
-#include "plane/screens/PlaneFrame.h"
-#include "brainstormer/screens/SearchFrame.h"
 #include "app/screens/TestLauncher.h"
 #include "app/screens/VocatrixApp.h"
-#include "framework/CurrentAccount.h"
+#include "attributes/screens/AttributesFrame.h"
 #include "attributes/screens/IntroViewAttributes.h"
-#include "analyzer/screens/IntroViewJournal.h"
-#include "personality/screens/IntroViewPType.h"
-#include "personality/screens/IntroViewPType2.h"
-#include "plane/screens/IntroViewPlane.h"
-#include "plane/screens/IntroViewPlaneMags.h"
-#include "plane/screens/IntroViewPlaneSeats.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "brainstormer/screens/SearchFrame.h"
+#include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "personality/screens/IntroViewPType.h"
+#include "personality/screens/IntroViewPType2.h"
+#include "personality/screens/PTypeFrame.h"
+#include "plane/screens/IntroViewPlane.h"
+#include "plane/screens/IntroViewPlaneMags.h"
+#include "plane/screens/IntroViewPlaneSeats.h"
+#include "plane/screens/PlaneFrame.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
-#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 // An introduction that notes the Attribute Ratings launcher's pending index
@@ -91,20 +91,45 @@ struct ComponentCase {
 };
 
 const ComponentCase kComponents[] = {
-    {LAUNCHER_PTYPE, 862, WM_PTYPE_BASE, RUNTIME_CLASS(CPTypeFrame), "Personality Type Inventory", TOOLBAR_SETUP_PTYPE,
+    {LAUNCHER_PTYPE,
+     862,
+     WM_PTYPE_BASE,
+     RUNTIME_CLASS(CPTypeFrame),
+     "Personality Type Inventory",
+     TOOLBAR_SETUP_PTYPE,
      {{RUNTIME_CLASS(CIntroViewPType), ID_VIEW_PTYPE_INTRO},
       {RUNTIME_CLASS(CIntroViewPType2), ID_VIEW_PTYPE_TEST_INTRO}}},
-    {LAUNCHER_PLANE, 864, WM_PLANE_BASE, RUNTIME_CLASS(CPlaneFrame), "Plane Flight Exercise", TOOLBAR_SETUP_PLANE,
+    {LAUNCHER_PLANE,
+     864,
+     WM_PLANE_BASE,
+     RUNTIME_CLASS(CPlaneFrame),
+     "Plane Flight Exercise",
+     TOOLBAR_SETUP_PLANE,
      {{RUNTIME_CLASS(CIntroViewPlane), ID_VIEW_PLANE_INTRO},
       {RUNTIME_CLASS(CIntroViewPlaneMags), ID_VIEW_PLANE_MAGS_INTRO},
       {RUNTIME_CLASS(CIntroViewPlaneSeats), ID_VIEW_PLANE_SEATS_INTRO}}},
-    {LAUNCHER_SEARCH, 206, WM_SEARCH_BASE, RUNTIME_CLASS(CSearchFrame), "Career Brainstormer", TOOLBAR_SETUP_SEARCH,
+    {LAUNCHER_SEARCH,
+     206,
+     WM_SEARCH_BASE,
+     RUNTIME_CLASS(CSearchFrame),
+     "Career Brainstormer",
+     TOOLBAR_SETUP_SEARCH,
      {{RUNTIME_CLASS(CIntroViewSearch), ID_VIEW_SEARCH_INTRO},
       {RUNTIME_CLASS(CIntroViewSearch2), ID_VIEW_SEARCH_INTRO2}}},
-    {LAUNCHER_JOURNAL, 863, WM_JOURNAL_BASE, RUNTIME_CLASS(CJournalFrame), "Life Analyzer", TOOLBAR_SETUP_ANALYZER,
+    {LAUNCHER_JOURNAL,
+     863,
+     WM_JOURNAL_BASE,
+     RUNTIME_CLASS(CJournalFrame),
+     "Life Analyzer",
+     TOOLBAR_SETUP_ANALYZER,
      {{RUNTIME_CLASS(CIntroViewJournal), ID_VIEW_JOURNAL_INTRO}}},
-    {LAUNCHER_ATTRIBUTES, 865, WM_ATTRIBUTES_BASE, RUNTIME_CLASS(CAttributesFrame), "Attribute Ratings",
-     TOOLBAR_SETUP_ATTRIBUTES, {{RUNTIME_CLASS(CIntroViewAttributes), ID_VIEW_ATTRIBUTES_INTRO}}},
+    {LAUNCHER_ATTRIBUTES,
+     865,
+     WM_ATTRIBUTES_BASE,
+     RUNTIME_CLASS(CAttributesFrame),
+     "Attribute Ratings",
+     TOOLBAR_SETUP_ATTRIBUTES,
+     {{RUNTIME_CLASS(CIntroViewAttributes), ID_VIEW_ATTRIBUTES_INTRO}}},
 };
 
 class TestLauncherTest : public testing::Test {
@@ -235,8 +260,7 @@ TEST_F(TestLauncherTest, AStartViewAndIndexLastOnlyWhileTheFrameIsMade)
 
 TEST_F(TestLauncherTest, AFailedCreationIsReportedAndLeavesTheLauncherAsItWas)
 {
-    CTestLauncher launcher(9901, WM_APP + 90, RUNTIME_CLASS(CLauncherFailingFrame),
-                           RUNTIME_CLASS(CIntroViewJournal));
+    CTestLauncher launcher(9901, WM_APP + 90, RUNTIME_CLASS(CLauncherFailingFrame), RUNTIME_CLASS(CIntroViewJournal));
     CMultiDocTemplateEx docTemplate(9901, RUNTIME_CLASS(CLauncherFailingFrame), RUNTIME_CLASS(CIntroViewJournal));
     launcher.SetTemplate(&docTemplate);
     m_boxes.Expect("Error opening frame for new test.", IDOK);
@@ -316,8 +340,7 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
                 EXPECT_EQ(entry.m_nCheck.value_or(0), i == shown ? 1 : 0);
             }
             EXPECT_EQ(harness::UpdateCommand(frame, ID_VIEW_PREV_SCREEN).m_bEnabled.value_or(TRUE), shown > 0);
-            EXPECT_EQ(harness::UpdateCommand(frame, ID_VIEW_NEXT_SCREEN).m_bEnabled.value_or(TRUE),
-                      shown < count - 1);
+            EXPECT_EQ(harness::UpdateCommand(frame, ID_VIEW_NEXT_SCREEN).m_bEnabled.value_or(TRUE), shown < count - 1);
         };
         // The Next Screen button shows its last-screen picture on the last
         // introduction.
@@ -375,4 +398,4 @@ TEST(ProgramLaunchersTest, FindEveryComponentsFrameAndFirstScreenByName)
     CTestLauncher::SetLoginFunction(nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -3,23 +3,21 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
-#include "generated/ShellResources.h"
 #include "app/AdminPassword.h"
 #include "app/AppPaths.h"
-#include "vocabulary/AttrTables.h"
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "app/screens/FindUserDlg.h"
 #include "app/screens/UserLoginDlg.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/controls/Edit.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/draw/SysColors.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/support/TempDir.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -141,8 +140,8 @@ TEST_F(UserLoginDlgTest, ShowsTheTextsOfEachState)
     const Case cases[] = {
         {"log in", FALSE, nullptr, "User Login", "(new users: create a password of your choice)", "Password:", "Log In",
          "Close Program", false, true, IDC_LOGIN_NAME, SC_BLACK},
-        {"log in, confirming", FALSE, "secret", "User Login", "Creating a new user login...", "Re-enter Password:",
-         "Log In", "<<  Back", true, false, IDC_LOGIN_PASSWORD, SC_BLUE},
+        {"log in, confirming", FALSE, "secret", "User Login", "Creating a new user login...",
+         "Re-enter Password:", "Log In", "<<  Back", true, false, IDC_LOGIN_PASSWORD, SC_BLUE},
         {"modify", TRUE, nullptr, "Modify User Login", "Change your user name and/or password:", "Password:", "OK",
          "Cancel", false, false, IDC_LOGIN_NAME, SC_BLACK},
         {"modify, confirming", TRUE, "newpw", "Modify User Login", "Verifying your new password...",
@@ -487,7 +486,10 @@ TEST_F(UserLoginDlgTest, ModifyWithANewPasswordAsksForItAgain)
 // Every save of the user database fails while it lives.
 class FailingSaves {
 public:
-    FailingSaves() { CFile::SetCommitHookForTesting([](const char*) { return false; }); }
+    FailingSaves()
+    {
+        CFile::SetCommitHookForTesting([](const char*) { return false; });
+    }
     ~FailingSaves() { CFile::SetCommitHookForTesting(nullptr); }
     FailingSaves(const FailingSaves&) = delete;
     FailingSaves& operator=(const FailingSaves&) = delete;
@@ -741,4 +743,4 @@ TEST_F(UserLoginDlgTest, ADoubleClickedNameIsChosenAtOnce)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
-}  // namespace
+}   // namespace

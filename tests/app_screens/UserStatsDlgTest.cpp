@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkResources.h"
-#include "generated/ShellResources.h"
+#include "app/AppOptions.h"
 #include "app/AppPaths.h"
 #include "app/screens/AdminDlg.h"
 #include "app/screens/UserStatsDlg.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "platform/base/Clock.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Time.h"
-#include "app/AppOptions.h"
-#include "platform/ui/core/Messages.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/draw/SysColors.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
@@ -159,8 +159,8 @@ TEST_F(UserStatsDlgTest, AnUnreadableDatabaseClosesTheDialogWithCancel)
 TEST_F(UserStatsDlgTest, MonthsRunFromSeptemberToAugustAndAnotherYearCanBeChosen)
 {
     const CClock::CFixedScope now(At(2026, 11, 20));
-    WriteUsers(UserFile(), {At(2026, 9, 2), At(2026, 1, 10), At(2026, 1, 31), At(2026, 8, 31), At(2025, 12, 24),
-                            At(2026, 11, 1)});
+    WriteUsers(UserFile(),
+               {At(2026, 9, 2), At(2026, 1, 10), At(2026, 1, 31), At(2026, 8, 31), At(2025, 12, 24), At(2026, 11, 1)});
     struct Expected {
         int year;
         const char* total;
@@ -235,4 +235,4 @@ TEST_F(UserStatsDlgTest, AdministrationOpensTheWelcomeSettingsAndTheStatistics)
         EXPECT_EQ(back, GetSysColor(COLOR_BTNFACE));
 }
 
-}  // namespace
+}   // namespace

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
 #include <string>
 
-#include "generated/FrameworkResources.h"
-#include "generated/ShellResources.h"
 #include "app/AppOptions.h"
-#include "vocabulary/AttrTables.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
+#include "generated/FrameworkResources.h"
+#include "generated/ShellResources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/harness/TestHarness.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -284,4 +283,4 @@ TEST_F(WelcomeDialogsTest, LoadTemplateAsksFirstAndReplacesTheTextsOnlyOnOk)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "attributes/screens/IntroViewAttributes.h"
-#include "tests/framework/IntroViewFixture.h"
-
 #include "resources/AttributesIds.h"
+#include "tests/framework/IntroViewFixture.h"
 
 namespace {
 
@@ -18,4 +17,4 @@ TEST_F(IntroViewTest, EveryAttributeRatingsIntroductionShowsItsOwnTextOnItsDialo
         ExpectIntroduction(c);
 }
 
-}  // namespace
+}   // namespace

@@ -94,8 +94,12 @@ TEST_F(ArchiveTest, TwoByteCharacterStringsAreReadAsSingleByteText)
 {
     // 255, 0xFFFE, then the length in the usual forms, then UTF-16 units.
     const Bytes shortForm = ByteWriter()
-                                .Byte(0xFF).Word(0xFFFE).Byte(3)
-                                .Word('a').Word(0x20AC).Word(0x4E2D)   // a, euro sign, a character cp1252 lacks
+                                .Byte(0xFF)
+                                .Word(0xFFFE)
+                                .Byte(3)
+                                .Word('a')
+                                .Word(0x20AC)
+                                .Word(0x4E2D)   // a, euro sign, a character cp1252 lacks
                                 .bytes();
     Load(shortForm, [](CArchive& ar) {
         CString s;
@@ -131,10 +135,19 @@ TEST_F(ArchiveTest, ObjectListWritesClassRecordsIndexesAndBackReferences)
     Bytes bytes = Store([&](CArchive& ar) { list.Serialize(ar); });
     const Bytes expected = ByteWriter()
                                .Word(5)
-                               .Word(0xFFFF).Word(1).Word(9).Chars("CTestItem").Long(1)    // class 1, object 2
-                               .Word(0xFFFF).Word(2).Word(10).Chars("CTestOther").Long(2)  // class 3, object 4
-                               .Word(0x8001).Long(3)                                       // object 5
-                               .Word(0x0002)                                               // object 2 again
+                               .Word(0xFFFF)
+                               .Word(1)
+                               .Word(9)
+                               .Chars("CTestItem")
+                               .Long(1)   // class 1, object 2
+                               .Word(0xFFFF)
+                               .Word(2)
+                               .Word(10)
+                               .Chars("CTestOther")
+                               .Long(2)   // class 3, object 4
+                               .Word(0x8001)
+                               .Long(3)        // object 5
+                               .Word(0x0002)   // object 2 again
                                .Word(0x0000)
                                .bytes();
     EXPECT_EQ(bytes, expected);
@@ -159,16 +172,24 @@ TEST_F(ArchiveTest, IndexesFrom0x7FFFOnAreWrittenAsEscapedDwords)
     Bytes bytes = Store([&](CArchive& ar) {
         for (auto& item : items)
             ar << &item;
-        ar << &late1;      // new class 0x8000, object 0x8001
-        ar << &late2;      // class 0x8000 by reference: escaped with the class bit
+        ar << &late1;          // new class 0x8000, object 0x8001
+        ar << &late2;          // class 0x8000 by reference: escaped with the class bit
         ar << &items.back();   // object 0x7FFF
     });
-    const std::size_t head = 6 + 9 + 4 + (items.size() - 1) * 6;   // first object with its class record, then 6 bytes each
+    const std::size_t head =
+        6 + 9 + 4 + (items.size() - 1) * 6;   // first object with its class record, then 6 bytes each
     const Bytes tail(bytes.begin() + static_cast<long>(head), bytes.end());
     const Bytes expected = ByteWriter()
-                               .Word(0xFFFF).Word(2).Word(10).Chars("CTestOther").Long(0)
-                               .Word(0x7FFF).Dword(0x80008000u).Long(0)
-                               .Word(0x7FFF).Dword(0x00007FFFu)
+                               .Word(0xFFFF)
+                               .Word(2)
+                               .Word(10)
+                               .Chars("CTestOther")
+                               .Long(0)
+                               .Word(0x7FFF)
+                               .Dword(0x80008000u)
+                               .Long(0)
+                               .Word(0x7FFF)
+                               .Dword(0x00007FFFu)
                                .bytes();
     EXPECT_EQ(tail, expected);
 
@@ -197,7 +218,8 @@ TEST_F(ArchiveTest, MalformedInputRaisesAnArchiveError)
         {"truncated class record", ByteWriter().Word(1).Word(0xFFFF).Word(1).bytes(), CArchiveException::endOfFile},
         {"truncated object", ByteWriter().Word(1).Word(0xFFFF).Word(1).Word(9).Chars("CTestItem").Word(7).bytes(),
          CArchiveException::endOfFile},
-        {"unknown class", ByteWriter().Word(1).Word(0xFFFF).Word(1).Word(5).Chars("CNope").bytes(), CArchiveException::badClass},
+        {"unknown class", ByteWriter().Word(1).Word(0xFFFF).Word(1).Word(5).Chars("CNope").bytes(),
+         CArchiveException::badClass},
         {"known class name with a NUL byte and more after it",
          ByteWriter().Word(1).Word(0xFFFF).Word(1).Word(11).Chars(std::string("CTestItem\0X", 11)).Long(0).bytes(),
          CArchiveException::badClass},
@@ -209,11 +231,13 @@ TEST_F(ArchiveTest, MalformedInputRaisesAnArchiveError)
         {"class name over 63 characters", longName.bytes(), CArchiveException::badClass},
         {"reference before any object", ByteWriter().Word(1).Word(0x0005).bytes(), CArchiveException::badIndex},
         {"class index out of range", ByteWriter().Word(1).Word(0x8005).bytes(), CArchiveException::badIndex},
-        {"escaped index out of range", ByteWriter().Word(1).Word(0x7FFF).Dword(0x12345678).bytes(), CArchiveException::badIndex},
+        {"escaped index out of range", ByteWriter().Word(1).Word(0x7FFF).Dword(0x12345678).bytes(),
+         CArchiveException::badIndex},
         {"reference to a class as an object",
          ByteWriter().Word(2).Word(0xFFFF).Word(1).Word(9).Chars("CTestItem").Long(0).Word(0x0001).bytes(),
          CArchiveException::badIndex},
-        {"count larger than the bytes left", ByteWriter().Word(0xFFFF).Dword(0x7FFFFFFF).bytes(), CArchiveException::endOfFile},
+        {"count larger than the bytes left", ByteWriter().Word(0xFFFF).Dword(0x7FFFFFFF).bytes(),
+         CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,4 +286,4 @@ TEST_F(ArchiveTest, NumbersAreLittleEndian)
     EXPECT_EQ(bytes, ByteWriter().Byte(0x12).Word(0x3456).Dword(0x789ABCDEu).Long(-2).Float(1.5f).bytes());
 }
 
-}  // namespace
+}   // namespace

@@ -1,11 +1,10 @@
 // Reading a picture's header: where it lies in a .bmp file or a packed DIB,
 // and its fields from a core or an info header, never past the bytes given.
-#include "platform/base/BitmapHeader.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/base/BitmapHeader.h"
 #include "platform/base/ByteOrder.h"
 
 namespace {
@@ -103,4 +102,4 @@ TEST(BitmapHeaderTest, FindsTheHeaderOfAFileAndOfAPackedPicture)
     EXPECT_FALSE(LocateBitmapHeader(file.data(), 13, &b));
 }
 
-} // namespace
+}   // namespace

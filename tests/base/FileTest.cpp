@@ -161,7 +161,8 @@ TEST(DocumentTest, OpenFailuresAreReportedByCause)
     };
     const Case cases[] = {
         {"short.dat", "Unexpected file format."},
-        {"missing.dat", dir.File("missing.dat") + "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        {"missing.dat", dir.File("missing.dat") +
+                            "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -212,4 +213,4 @@ TEST(DocumentTest, ADocumentWithAutoDeleteGoesWithItsLastView)
     EXPECT_TRUE(deleted);
 }
 
-}  // namespace
+}   // namespace

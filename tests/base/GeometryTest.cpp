@@ -21,9 +21,8 @@ TEST(Rect, PtInRectExcludesRightAndBottomEdges)
         BOOL inside;
     };
     const Case cases[] = {
-        {{10, 20}, TRUE},  {{29, 39}, TRUE},  {{20, 30}, TRUE},
-        {{30, 20}, FALSE}, {{10, 40}, FALSE}, {{30, 40}, FALSE},
-        {{9, 20}, FALSE},  {{10, 19}, FALSE},
+        {{10, 20}, TRUE},  {{29, 39}, TRUE},  {{20, 30}, TRUE}, {{30, 20}, FALSE},
+        {{10, 40}, FALSE}, {{30, 40}, FALSE}, {{9, 20}, FALSE}, {{10, 19}, FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
@@ -39,10 +38,8 @@ TEST(Rect, EmptyMeansNoAreaAndNullMeansAllZero)
         BOOL empty, null;
     };
     const Case cases[] = {
-        {CRect(0, 0, 0, 0), TRUE, TRUE},
-        {CRect(5, 5, 5, 10), TRUE, FALSE},
-        {CRect(5, 5, 10, 5), TRUE, FALSE},
-        {CRect(10, 0, 5, 5), TRUE, FALSE},   // reversed
+        {CRect(0, 0, 0, 0), TRUE, TRUE},   {CRect(5, 5, 5, 10), TRUE, FALSE},
+        {CRect(5, 5, 10, 5), TRUE, FALSE}, {CRect(10, 0, 5, 5), TRUE, FALSE},   // reversed
         {CRect(0, 0, 1, 1), FALSE, FALSE},
     };
     for (const Case& c : cases) {
@@ -166,4 +163,4 @@ TEST(Point, DifferenceOfPointsIsASize)
     EXPECT_EQ(p, CPoint(0, 0));
 }
 
-}
+}   // namespace

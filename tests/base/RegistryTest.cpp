@@ -1,8 +1,4 @@
-#include "platform/base/Registry.h"
-#include "tests/support/TempDir.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +10,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/base/Registry.h"
+#include "tests/support/TempDir.h"
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
@@ -121,10 +120,7 @@ std::vector<std::string> ValueNames(HKEY key)
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RegResetForTests();
-    }
+    void SetUp() override { RegResetForTests(); }
     void TearDown() override
     {
         EXPECT_EQ(RegCountOpenKeys(), 0) << "a key was left open";
@@ -143,7 +139,8 @@ TEST_F(RegistryTest, SavedHiveHasTheRegeditFormatByteForByte)
     HKEY options = Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Quorvane\\Vocatrix\\Options");
     const std::int32_t rect[4] = {10, 20, 650, 505};
     ASSERT_EQ(SetDword(options, "Maximized", 1), ERROR_SUCCESS);
-    ASSERT_EQ(Set(options, "FrameRect", REG_BINARY, std::string(reinterpret_cast<const char*>(rect), 16)), ERROR_SUCCESS);
+    ASSERT_EQ(Set(options, "FrameRect", REG_BINARY, std::string(reinterpret_cast<const char*>(rect), 16)),
+              ERROR_SUCCESS);
     ASSERT_EQ(SetDword(options, "DisplayMsg", 0x1f), ERROR_SUCCESS);
     ASSERT_EQ(SetText(options, "WelcomeHdr", "Welcome"), ERROR_SUCCESS);
     ASSERT_EQ(SetText(options, "WelcomeMsg", "Line \"one\"\r\n\tC:\\dir\x01\x7f\xe9"), ERROR_SUCCESS);
@@ -167,72 +164,70 @@ TEST_F(RegistryTest, SavedHiveHasTheRegeditFormatByteForByte)
 
     ASSERT_EQ(SetDword(HKEY_LOCAL_MACHINE, "RootValue", 0), ERROR_SUCCESS);
 
-    const std::string expected =
-        "REGEDIT4\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE]\n"
-        "\"RootValue\"=dword:00000000\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\extra]\n"
-        "\"NoZero\"=hex(1):61,62,63\n"
-        "\"Short\"=hex(4):01,02\n"
-        "\"Expand\"=hex(2):25,58,25,00\n"
-        "\"Empty\"=hex:\n"
-        "\"a\\\"b\\\\c\\n\"=\"\"\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\extra\\Leaf]\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Installation]\n"
-        "\"Url_OOH\"=\"http://www.example.org/ooh/\"\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
-        "\"Maximized\"=dword:00000001\n"
-        "\"FrameRect\"=hex:0a,00,00,00,14,00,00,00,8a,02,00,00,f9,01,00,00\n"
-        "\"DisplayMsg\"=dword:0000001f\n"
-        "\"WelcomeHdr\"=\"Welcome\"\n"
-        "\"WelcomeMsg\"=\"Line \\\"one\\\"\\r\\n\\tC:\\\\dir\\x01\\x7f\xe9\"\n"
-        "@=\"dflt\"\n"
-        "\n";
+    const std::string expected = "REGEDIT4\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE]\n"
+                                 "\"RootValue\"=dword:00000000\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane]\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix]\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\extra]\n"
+                                 "\"NoZero\"=hex(1):61,62,63\n"
+                                 "\"Short\"=hex(4):01,02\n"
+                                 "\"Expand\"=hex(2):25,58,25,00\n"
+                                 "\"Empty\"=hex:\n"
+                                 "\"a\\\"b\\\\c\\n\"=\"\"\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\extra\\Leaf]\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Installation]\n"
+                                 "\"Url_OOH\"=\"http://www.example.org/ooh/\"\n"
+                                 "\n"
+                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Vocatrix\\Options]\n"
+                                 "\"Maximized\"=dword:00000001\n"
+                                 "\"FrameRect\"=hex:0a,00,00,00,14,00,00,00,8a,02,00,00,f9,01,00,00\n"
+                                 "\"DisplayMsg\"=dword:0000001f\n"
+                                 "\"WelcomeHdr\"=\"Welcome\"\n"
+                                 "\"WelcomeMsg\"=\"Line \\\"one\\\"\\r\\n\\tC:\\\\dir\\x01\\x7f\xe9\"\n"
+                                 "@=\"dflt\"\n"
+                                 "\n";
     EXPECT_EQ(TempDir::ReadText(file), expected);
 }
 
 TEST_F(RegistryTest, HandWrittenFileIsReadAndUnreadableLinesAreSkipped)
 {
     const fs::path file = m_dir / "machine.reg";
-    WriteFile(file,
-              "REGEDIT4\r\n"
-              "\r\n"
-              "; a comment\r\n"
-              "\"Orphan\"=\"before any section\"\r\n"
-              "[HKEY_LOCAL_MACHINE\\Software\\Quorvane]\r\n"
-              "\"Name\"=\"first\"\r\n"
-              "  \"Text\"=\"Caf\xe9 \\\"q\\\" \\\\x41 \\x41\"\r\n"
-              "@=\"default\"\r\n"
-              "\"Small\"=DWORD:1F\r\n"
-              "\"Blob\"=hex:01,02,\\\r\n"
-              "  03,04\r\n"
-              "\"Typed\"=hex(7):41,00,00,00\r\n"
-              "\"BadDword\"=dword:123456789\r\n"
-              "\"BadHex\"=hex:01,zz\r\n"
-              "\"BadEscape\"=\"a\\qb\"\r\n"
-              "\"Unterminated\"=\"abc\r\n"
-              "\"Trailing\"=\"x\" junk\r\n"
-              "\"Removed\"=-\r\n"
-              "\"NoEquals\"\r\n"
-              "\"name\"=\"replaced\"\r\n"
-              "\r\n"
-              "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
-              "\"Foreign\"=\"x\"\r\n"
-              "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub]\n"
-              "\"Last\"=dword:00000002\n"
-              "\x00\xff\x01 junk\n"s
-              "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub");
+    WriteFile(file, "REGEDIT4\r\n"
+                    "\r\n"
+                    "; a comment\r\n"
+                    "\"Orphan\"=\"before any section\"\r\n"
+                    "[HKEY_LOCAL_MACHINE\\Software\\Quorvane]\r\n"
+                    "\"Name\"=\"first\"\r\n"
+                    "  \"Text\"=\"Caf\xe9 \\\"q\\\" \\\\x41 \\x41\"\r\n"
+                    "@=\"default\"\r\n"
+                    "\"Small\"=DWORD:1F\r\n"
+                    "\"Blob\"=hex:01,02,\\\r\n"
+                    "  03,04\r\n"
+                    "\"Typed\"=hex(7):41,00,00,00\r\n"
+                    "\"BadDword\"=dword:123456789\r\n"
+                    "\"BadHex\"=hex:01,zz\r\n"
+                    "\"BadEscape\"=\"a\\qb\"\r\n"
+                    "\"Unterminated\"=\"abc\r\n"
+                    "\"Trailing\"=\"x\" junk\r\n"
+                    "\"Removed\"=-\r\n"
+                    "\"NoEquals\"\r\n"
+                    "\"name\"=\"replaced\"\r\n"
+                    "\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                    "\"Foreign\"=\"x\"\r\n"
+                    "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub]\n"
+                    "\"Last\"=dword:00000002\n"
+                    "\x00\xff\x01 junk\n"s
+                    "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub");
     RegSetHiveFile(HKEY_LOCAL_MACHINE, file.c_str());
 
     HKEY quorvane = Open(HKEY_LOCAL_MACHINE, "Software\\Quorvane");
@@ -268,23 +263,22 @@ TEST_F(RegistryTest, HandWrittenFileIsReadAndUnreadableLinesAreSkipped)
 
     // The next change rewrites the whole file in the canonical form.
     ASSERT_EQ(SetDword(sub, "Added", 3), ERROR_SUCCESS);
-    EXPECT_EQ(TempDir::ReadText(file),
-              "REGEDIT4\n"
-              "\n"
-              "[HKEY_LOCAL_MACHINE\\Software]\n"
-              "\n"
-              "[HKEY_LOCAL_MACHINE\\Software\\Quorvane]\n"
-              "\"Name\"=\"replaced\"\n"
-              "\"Text\"=\"Caf\xe9 \\\"q\\\" \\\\x41 A\"\n"
-              "@=\"default\"\n"
-              "\"Small\"=dword:0000001f\n"
-              "\"Blob\"=hex:01,02,03,04\n"
-              "\"Typed\"=hex(7):41,00,00,00\n"
-              "\n"
-              "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub]\n"
-              "\"Last\"=dword:00000002\n"
-              "\"Added\"=dword:00000003\n"
-              "\n");
+    EXPECT_EQ(TempDir::ReadText(file), "REGEDIT4\n"
+                                       "\n"
+                                       "[HKEY_LOCAL_MACHINE\\Software]\n"
+                                       "\n"
+                                       "[HKEY_LOCAL_MACHINE\\Software\\Quorvane]\n"
+                                       "\"Name\"=\"replaced\"\n"
+                                       "\"Text\"=\"Caf\xe9 \\\"q\\\" \\\\x41 A\"\n"
+                                       "@=\"default\"\n"
+                                       "\"Small\"=dword:0000001f\n"
+                                       "\"Blob\"=hex:01,02,03,04\n"
+                                       "\"Typed\"=hex(7):41,00,00,00\n"
+                                       "\n"
+                                       "[HKEY_LOCAL_MACHINE\\Software\\Quorvane\\Sub]\n"
+                                       "\"Last\"=dword:00000002\n"
+                                       "\"Added\"=dword:00000003\n"
+                                       "\n");
     RegCloseKey(sub);
     RegCloseKey(quorvane);
 }
@@ -462,12 +456,11 @@ TEST_F(RegistryTest, DeletingKeysAndValuesIsSavedAndRefusedForKeysWithSubkeys)
     EXPECT_EQ(RegDeleteValue(parent, "two"), ERROR_FILE_NOT_FOUND);
     RegCloseKey(parent);
 
-    EXPECT_EQ(TempDir::ReadText(file),
-              "REGEDIT4\n\n"
-              "[HKEY_CURRENT_USER\\Software]\n\n"
-              "[HKEY_CURRENT_USER\\Software\\Parent]\n"
-              "\"one\"=\"one\"\n"
-              "\"three\"=\"three\"\n\n");
+    EXPECT_EQ(TempDir::ReadText(file), "REGEDIT4\n\n"
+                                       "[HKEY_CURRENT_USER\\Software]\n\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Parent]\n"
+                                       "\"one\"=\"one\"\n"
+                                       "\"three\"=\"three\"\n\n");
     EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\Parent"), ERROR_SUCCESS);
     EXPECT_EQ(TempDir::ReadText(file), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n");
 }
@@ -478,12 +471,11 @@ TEST_F(RegistryTest, ClassesRootIsReadOnlyAndEmptyWithoutAFile)
     EXPECT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, ".htm", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 
     const fs::path file = m_dir / "classes.reg";
-    const std::string text =
-        "REGEDIT4\n\n"
-        "[HKEY_CLASSES_ROOT\\.htm]\n"
-        "@=\"htmlfile\"\n\n"
-        "[HKEY_CLASSES_ROOT\\htmlfile\\Shell\\Open\\Command]\n"
-        "@=\"\\\"C:\\\\Browser\\\\browser.exe\\\" -nohome\"\n\n";
+    const std::string text = "REGEDIT4\n\n"
+                             "[HKEY_CLASSES_ROOT\\.htm]\n"
+                             "@=\"htmlfile\"\n\n"
+                             "[HKEY_CLASSES_ROOT\\htmlfile\\Shell\\Open\\Command]\n"
+                             "@=\"\\\"C:\\\\Browser\\\\browser.exe\\\" -nohome\"\n\n";
     WriteFile(file, text);
     RegSetHiveFile(HKEY_CLASSES_ROOT, file.c_str());
 
@@ -642,12 +634,18 @@ TEST_F(RegistryTest, DefaultLocationsFollowTheEnvironment)
         std::optional<std::string> env[3];
         std::string machine, user;
     } cases[] = {
-        {"program folder and XDG", {std::nullopt, d + "/xdg", d + "/home"},
-         d + "/prog/registry/machine.reg", d + "/xdg/vocatrix/user.reg"},
-        {"registry dir and home", {d + "/regdir", std::nullopt, d + "/home"},
-         d + "/regdir/machine.reg", d + "/home/.config/vocatrix/user.reg"},
-        {"relative XDG ignored", {"", "relative", d + "/home"},
-         d + "/prog/registry/machine.reg", d + "/home/.config/vocatrix/user.reg"},
+        {"program folder and XDG",
+         {std::nullopt, d + "/xdg", d + "/home"},
+         d + "/prog/registry/machine.reg",
+         d + "/xdg/vocatrix/user.reg"},
+        {"registry dir and home",
+         {d + "/regdir", std::nullopt, d + "/home"},
+         d + "/regdir/machine.reg",
+         d + "/home/.config/vocatrix/user.reg"},
+        {"relative XDG ignored",
+         {"", "relative", d + "/home"},
+         d + "/prog/registry/machine.reg",
+         d + "/home/.config/vocatrix/user.reg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
-#include "platform/base/ResourceTables.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/base/ResourceTables.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ TEST_F(ResourceTablesTest, LookupsSearchModulesInRegistrationOrder)
         const char* text;
     };
     const Case cases[] = {
-        {10, "ten"}, {20, "twenty (first)"}, {30, "thirty"}, {40, "forty"},
-        {0, ""}, {15, ""}, {41, ""}, {65535, ""},
+        {10, "ten"}, {20, "twenty (first)"}, {30, "thirty"}, {40, "forty"}, {0, ""}, {15, ""}, {41, ""}, {65535, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -70,4 +69,4 @@ TEST_F(ResourceTablesTest, RegisteringAgainKeepsTheOrderAndUnregisteringUncovers
     EXPECT_STREQ(FindDialogTemplate(7)->caption, "Second");
 }
 
-} // namespace
+}   // namespace

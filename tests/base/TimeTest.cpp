@@ -61,13 +61,13 @@ TEST_F(TimeInUtc, PartsOutOfRangeCarryOverLikeMktime)
         DateParts expected;
     };
     const Case cases[] = {
-        {{1998, 2, 31, 0, 0, 0}, {1998, 3, 3, 0, 0, 0}},      // February 31, common year
-        {{2000, 2, 31, 0, 0, 0}, {2000, 3, 2, 0, 0, 0}},      // leap year
+        {{1998, 2, 31, 0, 0, 0}, {1998, 3, 3, 0, 0, 0}},   // February 31, common year
+        {{2000, 2, 31, 0, 0, 0}, {2000, 3, 2, 0, 0, 0}},   // leap year
         {{2000, 2, 29, 0, 0, 0}, {2000, 2, 29, 0, 0, 0}},
-        {{1999, 13, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}},      // month 13
-        {{1998, 1, 32, 0, 0, 0}, {1998, 2, 1, 0, 0, 0}},      // day 32
-        {{2000, 3, 0, 0, 0, 0}, {2000, 2, 29, 0, 0, 0}},      // day 0 is the day before the 1st
-        {{1999, 12, 31, 24, 0, 0}, {2000, 1, 1, 0, 0, 0}},    // hour 24
+        {{1999, 13, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}},     // month 13
+        {{1998, 1, 32, 0, 0, 0}, {1998, 2, 1, 0, 0, 0}},     // day 32
+        {{2000, 3, 0, 0, 0, 0}, {2000, 2, 29, 0, 0, 0}},     // day 0 is the day before the 1st
+        {{1999, 12, 31, 24, 0, 0}, {2000, 1, 1, 0, 0, 0}},   // hour 24
         {{1998, 1, 1, 0, 0, -1}, {1997, 12, 31, 23, 59, 59}},
         {{1998, 6, 30, 23, 59, 60}, {1998, 7, 1, 0, 0, 0}},
     };
@@ -106,9 +106,9 @@ TEST_F(TimeInUtc, DayOfWeekCountsFromSunday)
 
 TEST_F(TimeInUtc, FormatFollowsTheWindowsRuntime)
 {
-    const CTime thursdayMorning(889088824);   // 1998-03-05 09:07:04
-    const CTime sundayMidnight(1105228800);   // 2005-01-09 00:00:00
-    const CTime sundayAfternoon(1105275900);  // 2005-01-09 13:05:00
+    const CTime thursdayMorning(889088824);    // 1998-03-05 09:07:04
+    const CTime sundayMidnight(1105228800);    // 2005-01-09 00:00:00
+    const CTime sundayAfternoon(1105275900);   // 2005-01-09 13:05:00
     struct Case {
         CTime time;
         const char* format;
@@ -129,7 +129,7 @@ TEST_F(TimeInUtc, FormatFollowsTheWindowsRuntime)
         {sundayMidnight, "%I %#I %p", "12 12 AM"},
         {sundayMidnight, "%w %U %W %#U", "0 02 01 2"},
         {sundayAfternoon, "%I %#I %p", "01 1 PM"},
-        {sundayMidnight, "%Q%", "%Q%"},                // unknown and trailing '%' stay
+        {sundayMidnight, "%Q%", "%Q%"},   // unknown and trailing '%' stay
         {sundayMidnight, "", ""},
     };
     for (const Case& c : cases) {
@@ -250,4 +250,4 @@ TEST_F(FixedClock, ScopesNestAndRestoreWhatWasBefore)
     EXPECT_EQ(CClock::Now(), 500);
 }
 
-}
+}   // namespace

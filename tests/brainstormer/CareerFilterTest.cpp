@@ -9,8 +9,8 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "tests/support/ByteWriter.h"
-#include "tests/support/ObjectImage.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/ObjectImage.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -159,15 +159,12 @@ TEST_F(CareerFilterTest, LevelThresholdsRemoveWorseCareersAndKeepThoseWithoutDat
     // Openings, earnings and part-time work: a higher level is worse.
     // Unemployment: a lower level is worse (more unemployment).
     const Case cases[] = {
-        {Level::Openings, 0, 0, true},      {Level::Openings, 0, 1, false},
-        {Level::Openings, 0, 4, true},      {Level::Openings, 2, 2, true},
-        {Level::Openings, 2, 3, false},     {Level::Earnings, 1, 1, true},
-        {Level::Earnings, 1, 2, false},     {Level::Earnings, 0, 4, true},
-        {Level::PartTime, 1, 1, true},      {Level::PartTime, 1, 2, false},
-        {Level::PartTime, 0, 4, true},      {Level::Unemployment, 0, 0, true},
-        {Level::Unemployment, 2, 1, false}, {Level::Unemployment, 2, 2, true},
-        {Level::Unemployment, 2, 3, true},  {Level::Unemployment, 3, 2, false},
-        {Level::Unemployment, 3, 3, true},  {Level::Unemployment, 3, 4, true},
+        {Level::Openings, 0, 0, true},      {Level::Openings, 0, 1, false},    {Level::Openings, 0, 4, true},
+        {Level::Openings, 2, 2, true},      {Level::Openings, 2, 3, false},    {Level::Earnings, 1, 1, true},
+        {Level::Earnings, 1, 2, false},     {Level::Earnings, 0, 4, true},     {Level::PartTime, 1, 1, true},
+        {Level::PartTime, 1, 2, false},     {Level::PartTime, 0, 4, true},     {Level::Unemployment, 0, 0, true},
+        {Level::Unemployment, 2, 1, false}, {Level::Unemployment, 2, 2, true}, {Level::Unemployment, 2, 3, true},
+        {Level::Unemployment, 3, 2, false}, {Level::Unemployment, 3, 3, true}, {Level::Unemployment, 3, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "field " << static_cast<int>(c.field) << " threshold " << c.threshold
@@ -191,7 +188,7 @@ TEST_F(CareerFilterTest, SelfEmploymentComparesThePercentAsAFloat)
         bool passes;
     };
     const Case cases[] = {
-        {0, 0.0f, true},   {25, 24.9f, false}, {25, 25.0f, true},  {25, 25.1f, true},
+        {0, 0.0f, true},     {25, 24.9f, false}, {25, 25.0f, true}, {25, 25.1f, true},
         {50, 49.99f, false}, {75, 74.9f, false}, {75, 75.0f, true}, {75, 25.1f, false},
     };
     for (const Case& c : cases) {
@@ -270,13 +267,28 @@ TEST(CareerFilterImageTest, TheResetFilterIsThirtyThreeBytes)
 {
     CCareerFilter filter;
     const Bytes expected = ByteWriter()
-                               .Byte(0)                                  // text ""
-                               .Byte(0).Byte(0).Byte(0)                  // search flags
-                               .Byte(1).Byte(1).Byte(1).Byte(1).Byte(1)  // education boxes
-                               .Byte(1).Byte(1).Byte(1).Byte(1).Byte(1)
-                               .Word(3).Word(3).Word(3).Word(0).Word(0)  // thresholds
-                               .Dword(0).Dword(0)
-                               .Byte(0)                                  // reserved string
+                               .Byte(0)   // text ""
+                               .Byte(0)
+                               .Byte(0)
+                               .Byte(0)   // search flags
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)   // education boxes
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)
+                               .Word(3)
+                               .Word(3)
+                               .Word(3)
+                               .Word(0)
+                               .Word(0)   // thresholds
+                               .Dword(0)
+                               .Dword(0)
+                               .Byte(0)   // reserved string
                                .bytes();
     ASSERT_EQ(expected.size(), 33u);
     EXPECT_EQ(StoreFilter(filter), expected);
@@ -299,11 +311,26 @@ TEST(CareerFilterImageTest, EveryFieldHasItsPlaceInTheImage)
     filter.m_nSelfEmployedThreshold = 75;
     const Bytes expected = ByteWriter()
                                .ShortString("+nurse \"intensive care\"")
-                               .Byte(1).Byte(0).Byte(1)
-                               .Byte(1).Byte(0).Byte(0).Byte(1).Byte(0)
-                               .Byte(0).Byte(1).Byte(0).Byte(0).Byte(1)
-                               .Word(1).Word(2).Word(0).Word(3).Word(75)
-                               .Dword(0).Dword(0)
+                               .Byte(1)
+                               .Byte(0)
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(0)
+                               .Byte(0)
+                               .Byte(1)
+                               .Byte(0)
+                               .Byte(0)
+                               .Byte(1)
+                               .Byte(0)
+                               .Byte(0)
+                               .Byte(1)
+                               .Word(1)
+                               .Word(2)
+                               .Word(0)
+                               .Word(3)
+                               .Word(75)
+                               .Dword(0)
+                               .Dword(0)
                                .Byte(0)
                                .bytes();
     const Bytes image = StoreFilter(filter);
@@ -321,11 +348,26 @@ TEST(CareerFilterImageTest, LoadingWidensWithoutSignAndSkipsTheReservedFields)
 {
     const Bytes image = ByteWriter()
                             .ShortString("x")
-                            .Byte(0xFF).Byte(0x80).Byte(0)
-                            .Byte(0xFF).Byte(0).Byte(0).Byte(0).Byte(0)
-                            .Byte(0).Byte(0).Byte(0).Byte(0).Byte(2)
-                            .Word(0xFFFF).Word(0x8000).Word(2).Word(1).Word(50)
-                            .Dword(0xDEADBEEF).Dword(7)
+                            .Byte(0xFF)
+                            .Byte(0x80)
+                            .Byte(0)
+                            .Byte(0xFF)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(0)
+                            .Byte(2)
+                            .Word(0xFFFF)
+                            .Word(0x8000)
+                            .Word(2)
+                            .Word(1)
+                            .Word(50)
+                            .Dword(0xDEADBEEF)
+                            .Dword(7)
                             .ShortString("reserved")
                             .bytes();
     CCareerFilter filter;
@@ -376,7 +418,7 @@ TEST_F(CareerFilterTest, TheSearchTextLooksOnlyInTheChosenTexts)
         {"practitioners", FALSE, FALSE, TRUE, true, false},   // the second crosswalk
         {"instructors", FALSE, FALSE, TRUE, false, true},
         {"teacher pupils", TRUE, TRUE, TRUE, false, true},
-        {"   ", TRUE, TRUE, TRUE, true, true},                   // no terms: everything passes
+        {"   ", TRUE, TRUE, TRUE, true, true},   // no terms: everything passes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.title << c.description << c.crosswalks);
@@ -474,4 +516,4 @@ TEST_F(CareerFilterTest, ANewTextIsSearchedEvenAfterBeginSearch)
     EXPECT_EQ(m_messages.texts.size(), 1u);
 }
 
-}  // namespace
+}   // namespace

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerSearch.h"
 #include "brainstormer/CareerTable.h"
 #include "brainstormer/SearchCriteria.h"
 #include "tests/support/MessageLog.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -166,7 +166,8 @@ TEST(CareerSearchTest, RatingLevelsFollowTheDisplayValue)
         float display;
         int level;
     };
-    const Case cases[] = {{19.9f, -1}, {20.0f, 0}, {39.9f, 0}, {40.0f, 1}, {60.0f, 2}, {79.9f, 2}, {80.0f, 3}, {100.0f, 3}};
+    const Case cases[] = {{19.9f, -1}, {20.0f, 0}, {39.9f, 0}, {40.0f, 1},
+                          {60.0f, 2},  {79.9f, 2}, {80.0f, 3}, {100.0f, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         EXPECT_EQ(search.RatingLevel(c.display), c.level);
@@ -206,10 +207,10 @@ TEST_F(ScorerTest, RequiredAndEliminatingItemsDecideAlone)
         float score;
     };
     const Case cases[] = {
-        {{16, 18, 98}, 75.0f},   // required counts as maxWeight
-        {{18, 98}, -999.0f},     // required missing
-        {{16, 17, 98}, -999.0f}, // eliminating present
-        {{98}, -999.0f},         // empty list misses the required item
+        {{16, 18, 98}, 75.0f},     // required counts as maxWeight
+        {{18, 98}, -999.0f},       // required missing
+        {{16, 17, 98}, -999.0f},   // eliminating present
+        {{98}, -999.0f},           // empty list misses the required item
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ids.size());
@@ -267,8 +268,8 @@ TEST_F(ScorerTest, PersonalityTypeComparesEachPair)
         float score;
     };
     const Case cases[] = {
-        {{50, 50, 50, 50, 50, 50, 50, 50}, 0.0f},     // a tie passes the required E
-        {{40, 60, 50, 50, 50, 50, 50, 50}, -999.0f},  // E below I
+        {{50, 50, 50, 50, 50, 50, 50, 50}, 0.0f},      // a tie passes the required E
+        {{40, 60, 50, 50, 50, 50, 50, 50}, -999.0f},   // E below I
         {{80, 20, 50, 50, 50, 50, 50, 50}, 0.6f * (2 + 1) / 8.0f * 100.0f},
     };
     for (const Case& c : cases) {
@@ -327,7 +328,8 @@ TEST_F(ScorerTest, CategoriesScoreTheirAttributeLists)
     traits.m_bEliminateBottom = TRUE;
     criteria.m_TraitSummary.SetFromCriteria(traits);
     criteria.ScoreCategories(out);
-    const bool holds32[16] = {true, false, false, true, true, true, true, false, false, true, true, false, false, true, true, true};
+    const bool holds32[16] = {true,  false, false, true,  true,  true, true, false,
+                              false, true,  true,  false, false, true, true, true};
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(g_CareerCategories[i].name);
         if (holds32[i])
@@ -356,4 +358,4 @@ TEST_F(ScorerTest, PercentOfIsZeroWhenEitherSideIsZero)
     EXPECT_FLOAT_EQ(PercentOf(-1, 4), -25.0f);
 }
 
-}  // namespace
+}   // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "platform/base/File.h"
@@ -20,6 +18,7 @@
 #include "tests/support/ByteWriter.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TempDir.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -72,12 +71,13 @@ TEST_F(CareerTableTest, ReadsEveryFieldAtItsOffsetInTheFile)
     const std::vector<std::vector<int>> lists = {{93, 91}, {81, 82, 83}, {13}, {31, 32}, {57}};
     for (const auto& ids : lists) {
         for (int slot = 0; slot < CAREER_ID_SLOTS; ++slot)
-            career.Long(slot < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(slot)]
-                                                            : slot == static_cast<int>(ids.size()) ? 98 : 0);
+            career.Long(slot < static_cast<int>(ids.size())    ? ids[static_cast<std::size_t>(slot)]
+                        : slot == static_cast<int>(ids.size()) ? 98
+                                                               : 0);
     }
-    career.Long(7);                                      // category
+    career.Long(7);                                           // category
     career.Long(0).Long(1).Long(2).Long(3).Long(4).Long(1);   // growth, %, openings, earnings, unemployment, part time
-    career.Long(10);                                     // education
+    career.Long(10);                                          // education
     career.Float(12.5f).Float(3.25f);
     ASSERT_EQ(career.size(), static_cast<std::size_t>(CAREER_RECORD_SIZE));
     Bytes endRecord(CAREER_RECORD_SIZE, 0);
@@ -251,7 +251,7 @@ TEST_F(CareerTableTest, EveryFailedAllocationIsReportedAsLowMemory)
         if (failing == 1)
             EXPECT_EQ(sizes[0], db.size() - 12);   // N bytes
         else
-            EXPECT_EQ(sizes[1], 3u * 480);         // count x 480 bytes
+            EXPECT_EQ(sizes[1], 3u * 480);   // count x 480 bytes
     }
 }
 
@@ -294,12 +294,14 @@ TEST_F(CareerTableTest, ACorruptedDatabaseIsRefusedWithTheRightMessage)
          Corrupted(kPath)},
         {"last string not ended", [](Bytes& b) { b.back() = 'x'; }, Corrupted(kPath)},
         // String offsets of a career
-        {"crosswalk1 beyond the pool", setDword(field(1, offsetof(CareerRecord, crosswalk1)), poolBytes), Corrupted(kPath)},
+        {"crosswalk1 beyond the pool", setDword(field(1, offsetof(CareerRecord, crosswalk1)), poolBytes),
+         Corrupted(kPath)},
         {"title beyond the pool", setDword(field(1, offsetof(CareerRecord, title)), poolBytes), Corrupted(kPath)},
         {"title far beyond the pool", setDword(field(1, offsetof(CareerRecord, title)), 0xFFFFFFFF), Corrupted(kPath)},
         {"description beyond the pool", setDword(field(1, offsetof(CareerRecord, description)), poolBytes),
          Corrupted(kPath)},
-        {"crosswalk2 beyond the pool", setDword(field(1, offsetof(CareerRecord, crosswalk2)), poolBytes), Corrupted(kPath)},
+        {"crosswalk2 beyond the pool", setDword(field(1, offsetof(CareerRecord, crosswalk2)), poolBytes),
+         Corrupted(kPath)},
         {"oohPath beyond the pool", setDword(field(2, offsetof(CareerRecord, oohPath)), poolBytes), Corrupted(kPath)},
         // Where the table ends
         {"a career without a title before the end", setDword(field(1, offsetof(CareerRecord, title)), 0),
@@ -389,8 +391,8 @@ TEST_F(CareerTableTest, AFullCareerListMergedWithTheLongestCategoryListStaysInIt
 {
     for (int row = 0; row < CAREER_CATEGORY_ROWS; ++row) {
         SCOPED_TRACE(g_CareerCategories[row].name);
-        for (const int* ids : {g_CareerCategories[row].activities, g_CareerCategories[row].traits,
-                               g_CareerCategories[row].contexts})
+        for (const int* ids :
+             {g_CareerCategories[row].activities, g_CareerCategories[row].traits, g_CareerCategories[row].contexts})
             EXPECT_LE(CAREER_MAX_IDS + List(ids).size(), static_cast<std::size_t>(CAREER_MERGED_LIST - 1));
     }
 
@@ -423,11 +425,9 @@ TEST(MergeIdListTest, AppendsOnlyIdsTheTargetDoesNotHoldYet)
         std::vector<int> merged;
     };
     const Case cases[] = {
-        {{}, {16, 17}, {16, 17}},
-        {{13, 14}, {16, 17, 20, 14}, {13, 14, 16, 17, 20}},
-        {{5}, {}, {5}},
-        {{1, 2}, {2, 3, 3, 1, 4}, {1, 2, 3, 4}},   // a repeated source id is added once
-        {{7, 7}, {7}, {7, 7}},                     // the target's own repeats stay
+        {{}, {16, 17}, {16, 17}}, {{13, 14}, {16, 17, 20, 14}, {13, 14, 16, 17, 20}},
+        {{5}, {}, {5}},           {{1, 2}, {2, 3, 3, 1, 4}, {1, 2, 3, 4}},   // a repeated source id is added once
+        {{7, 7}, {7}, {7, 7}},                                               // the target's own repeats stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.target) + " + " + ::testing::PrintToString(c.source));
@@ -480,4 +480,4 @@ TEST_F(CareerTableTest, ExtremePercentagesOfADamagedFileDoNotOverflowTheSpread)
     EXPECT_FLOAT_EQ(table.GetPairSpread(0), static_cast<float>(4294967295.0 / 100.0));
 }
 
-}  // namespace
+}   // namespace

@@ -14,8 +14,8 @@ inline std::string NotFound(const std::string& path) { return "Can't find databa
 
 inline std::string VersionMessage(int found)
 {
-    return "This version of Vocatrix requires career database version 2 but is using version " +
-           std::to_string(found) + ".\r\n\r\nPlease contact Quorvane.";
+    return "This version of Vocatrix requires career database version 2 but is using version " + std::to_string(found) +
+           ".\r\n\r\nPlease contact Quorvane.";
 }
 
 inline std::vector<int> List(const int* ids)
@@ -64,4 +64,4 @@ inline std::vector<CareerSpec> SmallCareers()
     return {actuary, astronomer, bookkeeper};
 }
 
-}  // namespace careers_test
+}   // namespace careers_test

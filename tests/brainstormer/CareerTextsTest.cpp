@@ -40,7 +40,8 @@ TEST(CareerTextsTest, OutlookTextsAreGroupedByFieldInTheirStoredOrder)
         EXPECT_EQ(GetOutlookLevel(record, c.field), 3);
         record.*c.member = 0;
     }
-    EXPECT_STREQ(GetOutlookText(OUTLOOK_FIELD_PART_TIME, 1), "16.8 - 32.3% of workers work fewer than 35 hours per week");
+    EXPECT_STREQ(GetOutlookText(OUTLOOK_FIELD_PART_TIME, 1),
+                 "16.8 - 32.3% of workers work fewer than 35 hours per week");
     EXPECT_STREQ(GetOutlookLevelName(OUTLOOK_VERY_HIGH), "Very High...");
     EXPECT_STREQ(GetOutlookLevelName(OUTLOOK_VERY_LOW), "Very Low...");
     EXPECT_STREQ(GetOutlookLevelName(OUTLOOK_NO_DATA), "--");
@@ -85,4 +86,4 @@ TEST(CareerTextsTest, EducationExplanationsOpenWithTheRequirementAndSpaceSentenc
     EXPECT_STREQ(GetEducationExplanation(-1), "");
 }
 
-}  // namespace
+}   // namespace

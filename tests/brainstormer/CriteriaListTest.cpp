@@ -15,7 +15,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-
 struct State {
     int plus2, plus1, minus1, minus2, maxWeight;
     BOOL eliminateBottom, requireTop;
@@ -101,9 +100,8 @@ TEST(CriteriaListTest, SetDefaultsGivesEachClassItsOwnWeightsAndClearsTheChoices
         State expected;
     };
     const Case cases[] = {
-        {CRITERIA_STYLES, kPlainDefaults},   {CRITERIA_TYPES, kPlaneDefaults},
-        {CRITERIA_INTERESTS, kPlaneDefaults}, {CRITERIA_TRAITS, kPlainDefaults},
-        {CRITERIA_ACTIVITIES, kPlainDefaults}, {CRITERIA_CONTEXTS, kPlainDefaults},
+        {CRITERIA_STYLES, kPlainDefaults}, {CRITERIA_TYPES, kPlaneDefaults},      {CRITERIA_INTERESTS, kPlaneDefaults},
+        {CRITERIA_TRAITS, kPlainDefaults}, {CRITERIA_ACTIVITIES, kPlainDefaults}, {CRITERIA_CONTEXTS, kPlainDefaults},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -208,13 +206,18 @@ TEST(CriteriaListTest, ImageIsTheRatingListFollowedByTheCriteriaFields)
     CCriteriaList fresh;
     const Bytes freshImage = ByteWriter()
                                  .Word(0)
-                                 .Long(2).Long(1).Long(-1).Long(-2)
-                                 .Dword(0).Dword(0)
-                                 .Byte(1)      // needsResync
-                                 .Long(2)      // maxWeight
-                                 .Byte(0)      // eliminateBottom
-                                 .Byte(0)      // requireTop
-                                 .Dword(0).Dword(0)
+                                 .Long(2)
+                                 .Long(1)
+                                 .Long(-1)
+                                 .Long(-2)
+                                 .Dword(0)
+                                 .Dword(0)
+                                 .Byte(1)   // needsResync
+                                 .Long(2)   // maxWeight
+                                 .Byte(0)   // eliminateBottom
+                                 .Byte(0)   // requireTop
+                                 .Dword(0)
+                                 .Dword(0)
                                  .bytes();
     EXPECT_EQ(freshImage.size(), 41u);
     EXPECT_EQ(StoreObject(fresh), freshImage);
@@ -227,15 +230,22 @@ TEST(CriteriaListTest, ImageIsTheRatingListFollowedByTheCriteriaFields)
     code.m_bEliminateBottom = TRUE;
     const Bytes codeImage = ByteWriter()
                                 .Word(2)
-                                .Word(91).Long(2)
-                                .Word(0x5D).Long(-2)
-                                .Long(3).Long(2).Long(1).Long(-1)
-                                .Dword(0).Dword(0)
+                                .Word(91)
+                                .Long(2)
+                                .Word(0x5D)
+                                .Long(-2)
+                                .Long(3)
+                                .Long(2)
+                                .Long(1)
+                                .Long(-1)
+                                .Dword(0)
+                                .Dword(0)
                                 .Byte(0)
                                 .Long(3)
                                 .Byte(1)
                                 .Byte(0)
-                                .Dword(0).Dword(0)
+                                .Dword(0)
+                                .Dword(0)
                                 .bytes();
     EXPECT_EQ(StoreObject(code), codeImage);
 }
@@ -244,14 +254,20 @@ TEST(CriteriaListTest, ALoadedListKeepsTheStoredValuesNotItsClassDefaults)
 {
     const Bytes image = ByteWriter()
                             .Word(1)
-                            .Word(0xFF81).Long(-2)
-                            .Long(7).Long(6).Long(-5).Long(-4)
-                            .Dword(11).Dword(12)   // reserved: ignored
-                            .Byte(0xFF)            // needsResync
-                            .Long(-3)              // maxWeight, signed
-                            .Byte(0x80)            // eliminateBottom
-                            .Byte(1)               // requireTop
-                            .Dword(13).Dword(14)   // reserved: ignored
+                            .Word(0xFF81)
+                            .Long(-2)
+                            .Long(7)
+                            .Long(6)
+                            .Long(-5)
+                            .Long(-4)
+                            .Dword(11)
+                            .Dword(12)    // reserved: ignored
+                            .Byte(0xFF)   // needsResync
+                            .Long(-3)     // maxWeight, signed
+                            .Byte(0x80)   // eliminateBottom
+                            .Byte(1)      // requireTop
+                            .Dword(13)
+                            .Dword(14)   // reserved: ignored
                             .bytes();
     CInterestCriteriaList list;
     LoadObject(list, image);
@@ -287,4 +303,4 @@ TEST(CriteriaListTest, StoredListsLoadBackUnchanged)
     EXPECT_EQ(StoreObject(back), image);
 }
 
-}  // namespace
+}   // namespace

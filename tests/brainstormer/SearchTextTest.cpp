@@ -110,13 +110,13 @@ TEST_F(SearchTextParseTest, TermsAreSplitAtSpacesAndStoredWithKindAndWildcards)
         {"*ART*", {{"art", TERM_PLAIN, true, true}}},
         {"a*b", {{"a*b", TERM_PLAIN, false, false}}},
         {"**", {{"", TERM_PLAIN, true, true}}},
-        {"*", {{"", TERM_PLAIN, true, false}}},        // one star is the leading wildcard only
+        {"*", {{"", TERM_PLAIN, true, false}}},   // one star is the leading wildcard only
         {"***", {{"*", TERM_PLAIN, true, true}}},
         {"**x", {{"*x", TERM_PLAIN, true, false}}},
         {"-sales", {{"sales", TERM_EXCLUDED, false, false}}},
         {"+sales -retail", {{"sales", TERM_REQUIRED, false, false}, {"retail", TERM_EXCLUDED, false, false}}},
         {"+*ware*", {{"ware", TERM_REQUIRED, true, true}}},
-        {"+-x", {{"-x", TERM_REQUIRED, false, false}}}, // only the first sign counts
+        {"+-x", {{"-x", TERM_REQUIRED, false, false}}},   // only the first sign counts
         {"a-b x+", {{"a-b", TERM_PLAIN, false, false}, {"x+", TERM_PLAIN, false, false}}},
         // Quotes.
         {"\"Social Work\"", {{"social work", TERM_PLAIN, false, false}}},
@@ -125,14 +125,19 @@ TEST_F(SearchTextParseTest, TermsAreSplitAtSpacesAndStoredWithKindAndWildcards)
         {"\"*art *\"", {{"art ", TERM_PLAIN, true, true}}},
         {"\"\"", {{"", TERM_PLAIN, false, false}}},
         {"\"a\"  b", {{"a", TERM_PLAIN, false, false}, {"b", TERM_PLAIN, false, false}}},
-        {"a\"b", {{"a\"b", TERM_PLAIN, false, false}}}, // a quote inside a plain term is a character
-        {"a\tb", {{"a\tb", TERM_PLAIN, false, false}}},  // only the space separates
+        {"a\"b", {{"a\"b", TERM_PLAIN, false, false}}},   // a quote inside a plain term is a character
+        {"a\tb", {{"a\tb", TERM_PLAIN, false, false}}},   // only the space separates
         // A sign on its own is a plain term of that character.
         {"+", {{"+", TERM_PLAIN, false, false}}},
         {"- x", {{"-", TERM_PLAIN, false, false}, {"x", TERM_PLAIN, false, false}}},
         {"x + -", {{"x", TERM_PLAIN, false, false}, {"+", TERM_PLAIN, false, false}, {"-", TERM_PLAIN, false, false}}},
         // Lower-casing touches A to Z only.
-        {"\xC9" "COLE Caf\xC9", {{"\xC9" "cole", TERM_PLAIN, false, false}, {"caf\xC9", TERM_PLAIN, false, false}}},
+        {"\xC9"
+         "COLE Caf\xC9",
+         {{"\xC9"
+           "cole",
+           TERM_PLAIN, false, false},
+          {"caf\xC9", TERM_PLAIN, false, false}}},
         {"B2B", {{"b2b", TERM_PLAIN, false, false}}},
     };
     for (const auto& c : cases) {
@@ -151,14 +156,10 @@ TEST_F(SearchTextParseTest, QuoteErrorsAreReportedOnceAndFailTheParse)
         const char* text;
         const char* message;
     } cases[] = {
-        {"\"social work", kUnterminated},
-        {"art \"social", kUnterminated},
-        {"+\"social", kUnterminated},
-        {"\"", kUnterminated},
-        {"\"social work\"ers", kNotSeparated},
-        {"-\"a\"b", kNotSeparated},
-        {"\"a\"\"b\"", kNotSeparated},
-        {"\"a\"b \"c", kNotSeparated},   // the parse stops at the first error
+        {"\"social work", kUnterminated},      {"art \"social", kUnterminated},
+        {"+\"social", kUnterminated},          {"\"", kUnterminated},
+        {"\"social work\"ers", kNotSeparated}, {"-\"a\"b", kNotSeparated},
+        {"\"a\"\"b\"", kNotSeparated},         {"\"a\"b \"c", kNotSeparated},   // the parse stops at the first error
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,8 +181,8 @@ TEST_F(SearchTextParseTest, ErrorIsCaptionedWithTheActiveFrame)
     SetActiveFrameNameProvider([] { return CString("Personality Type"); });
     EXPECT_EQ(search.Parse("\"x"), -1);
     SetActiveFrameNameProvider({});
-    EXPECT_EQ(Errors(),
-              std::vector<std::string>{"Personality Type|Syntax error in search text: quoted string is not terminated."});
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "Personality Type|Syntax error in search text: quoted string is not terminated."});
 }
 
 TEST_F(SearchTextParseTest, AFullTableEndsTheParseButAnUnterminatedQuoteIsFoundFirst)
@@ -195,13 +196,13 @@ TEST_F(SearchTextParseTest, AFullTableEndsTheParseButAnUnterminatedQuoteIsFoundF
     } cases[] = {
         {NumberedTerms(41), 40, nullptr},
         {NumberedTerms(60), 40, nullptr},
-        {forty + "\"abc", -1, kUnterminated},         // the 41st term's quote is checked before storing
+        {forty + "\"abc", -1, kUnterminated},   // the 41st term's quote is checked before storing
         {forty + "-\"abc", -1, kUnterminated},
-        {forty + "\"abc\"x", 40, nullptr},           // storing ends the parse before the space check
-        {forty + "x \"abc", 40, nullptr},            // the 41st term ends it; the quote is never reached
-        {forty + "+ \"abc", 40, nullptr},            // so does a lone sign
+        {forty + "\"abc\"x", 40, nullptr},   // storing ends the parse before the space check
+        {forty + "x \"abc", 40, nullptr},    // the 41st term ends it; the quote is never reached
+        {forty + "+ \"abc", 40, nullptr},    // so does a lone sign
         {thirtyNine + "\"abc", -1, kUnterminated},
-        {thirtyNine + "\"abc\"x", -1, kNotSeparated}, // the 40th term is stored, then checked
+        {thirtyNine + "\"abc\"x", -1, kNotSeparated},   // the 40th term is stored, then checked
         {thirtyNine + "\"abc\" \"x", -1, kUnterminated},
     };
     for (const auto& c : cases) {
@@ -284,13 +285,13 @@ protected:
             const MatchCase& c = cases[i];
             SCOPED_TRACE(std::string("\"") + c.text + "\" on title '" + (c.title ? c.title : "(null)") +
                          "', description '" + (c.description ? c.description : "(null)") + "', crosswalks '" +
-                         (c.crosswalk1 ? c.crosswalk1 : "(null)") + "' / '" +
-                         (c.crosswalk2 ? c.crosswalk2 : "(null)") + "', texts " + std::to_string(c.searched));
+                         (c.crosswalk1 ? c.crosswalk1 : "(null)") + "' / '" + (c.crosswalk2 ? c.crosswalk2 : "(null)") +
+                         "', texts " + std::to_string(c.searched));
             ASSERT_GE(search.Parse(c.text), 1);
             float score = 12.5f;
-            const BOOL passed = search.Match(c.title, c.description, c.crosswalk1, c.crosswalk2,
-                                             (c.searched & TITLE) != 0, (c.searched & DESCRIPTION) != 0,
-                                             (c.searched & CROSSWALKS) != 0, &score);
+            const BOOL passed =
+                search.Match(c.title, c.description, c.crosswalk1, c.crosswalk2, (c.searched & TITLE) != 0,
+                             (c.searched & DESCRIPTION) != 0, (c.searched & CROSSWALKS) != 0, &score);
             EXPECT_EQ(passed != FALSE, c.passes);
             EXPECT_EQ(score, c.passes ? 12.5f : -999.0f);
         }
@@ -321,10 +322,23 @@ TEST_F(SearchTextMatchTest, TermsMatchWholeWordsUnlessWildcardsSayOtherwise)
         {"art*", nullptr, "art3", nullptr, nullptr, ALL, true},
         {"b2b", nullptr, "B2B sales", nullptr, nullptr, ALL, true},
         {"b2", nullptr, "b2b sales", nullptr, nullptr, ALL, false},
-        {"art", nullptr, "\xE9" "art_", nullptr, nullptr, ALL, true},
+        {"art", nullptr,
+         "\xE9"
+         "art_",
+         nullptr, nullptr, ALL, true},
         // Only A to Z compare regardless of case.
-        {"\xC9" "COLE", nullptr, "\xE9" "cole", nullptr, nullptr, ALL, false},
-        {"\xE9" "cole", nullptr, "\xE9" "COLE", nullptr, nullptr, ALL, true},
+        {"\xC9"
+         "COLE",
+         nullptr,
+         "\xE9"
+         "cole",
+         nullptr, nullptr, ALL, false},
+        {"\xE9"
+         "cole",
+         nullptr,
+         "\xE9"
+         "COLE",
+         nullptr, nullptr, ALL, true},
         // A star at the occurrence is stepped over before the word is measured.
         {"**x", nullptr, "grade *x", nullptr, nullptr, ALL, true},
         {"**x", nullptr, "grade *xy", nullptr, nullptr, ALL, false},
@@ -465,4 +479,4 @@ TEST_F(SearchTextMatchTest, MatchingAllocatesNothing)
     EXPECT_TRUE(passed);
 }
 
-} // namespace
+}   // namespace

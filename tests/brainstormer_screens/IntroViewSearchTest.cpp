@@ -83,4 +83,4 @@ TEST_F(IntroViewTest, BrainstormerIntroductionFillsItsMarkersWithoutAnAccount)
     EXPECT_GE(text.Find("Your test results will be interpreted"), 0);
 }
 
-}  // namespace
+}   // namespace

@@ -6,18 +6,18 @@
 #include <QImage>
 #include <string>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
-#include "vocabulary/AttrTable.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/BalloonDlg.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/StockBrushes.h"
-#include "platform/ui/frames/FrameWnd.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/draw/SysColors.h"
-#include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -147,4 +147,4 @@ TEST(BalloonReleaseTest, WaitingForAReleaseThatNeverComesGivesUp)
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
-}  // namespace
+}   // namespace

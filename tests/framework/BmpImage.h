@@ -17,16 +17,19 @@ struct BmpImage {
     std::uint16_t planes = 1;
     std::uint16_t bitCount = 8;
     std::uint32_t compression = 0;
-    std::uint32_t sizeImage = 0;       // written as given; 0 is common
+    std::uint32_t sizeImage = 0;   // written as given; 0 is common
     std::uint32_t colorsUsed = 0;
-    std::uint32_t colorsWritten = 256; // entries of the colour table
-    std::uint32_t gap = 0;             // bytes between colour table and pixels
-    std::int64_t offBitsAdjust = 0;    // added to the true pixel offset
-    std::uint8_t padding = 0xEE;       // row padding bytes
+    std::uint32_t colorsWritten = 256;   // entries of the colour table
+    std::uint32_t gap = 0;               // bytes between colour table and pixels
+    std::int64_t offBitsAdjust = 0;      // added to the true pixel offset
+    std::uint8_t padding = 0xEE;         // row padding bytes
     // Pixel (x, y), y from the top.
     std::uint8_t (*pixel)(int x, int y) = [](int x, int y) { return static_cast<std::uint8_t>(10 * (y + 1) + x); };
     // Colour entry i as blue, green, red, reserved.
-    static std::uint32_t Color(std::uint32_t i) { return (i & 0xFF) | ((255 - (i & 0xFF)) << 8) | (((i * 7) & 0xFF) << 16) | 0x5A000000u; }
+    static std::uint32_t Color(std::uint32_t i)
+    {
+        return (i & 0xFF) | ((255 - (i & 0xFF)) << 8) | (((i * 7) & 0xFF) << 16) | 0x5A000000u;
+    }
 
     int Stride() const { return (width + 3) & ~3; }
 

@@ -1,21 +1,19 @@
-#include "framework/BrowserLauncher.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkResources.h"
 #include "app/AppPaths.h"
 #include "app/BrowserUrl.h"
+#include "framework/BrowserLauncher.h"
 #include "framework/BrowserServices.h"
+#include "generated/FrameworkResources.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/desktop/Shell.h"
@@ -118,8 +116,9 @@ TEST_F(BrowserLauncherTest, DefaultBrowserServiceIsTheBaseNameOfTheProgramThatOp
          "[HKEY_CLASSES_ROOT\\.htm]\n@=\"webpage\"\n\n[HKEY_CLASSES_ROOT\\webpage\\Shell\\Open\\Command]\n"
          "@=\"C:\\\\Web.Tools\\\\browser -url\"\n\n",
          ""},
-        {"a desktop command line", "[HKEY_CLASSES_ROOT\\.htm]\n@=\"web\"\n\n"
-                                   "[HKEY_CLASSES_ROOT\\web\\Shell\\Open\\Command]\n@=\"/usr/bin/browser %u\"\n\n",
+        {"a desktop command line",
+         "[HKEY_CLASSES_ROOT\\.htm]\n@=\"web\"\n\n"
+         "[HKEY_CLASSES_ROOT\\web\\Shell\\Open\\Command]\n@=\"/usr/bin/browser %u\"\n\n",
          ""},
         {"no open command", "[HKEY_CLASSES_ROOT\\.htm]\n@=\"htmlfile\"\n\n", ""},
         {"no .htm association", "[HKEY_CLASSES_ROOT\\.txt]\n@=\"txtfile\"\n\n", ""},
@@ -295,15 +294,16 @@ TEST_F(BrowserLauncherTest, RegistrationFindsNavigatorNotRunningAndAsksNothing)
     fs::create_directories(folder);
     SetProgramFolder(folder.c_str());
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator", 0, nullptr, 0,
-                             KEY_READ_WRITE, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator", 0, nullptr, 0, KEY_READ_WRITE,
+                             nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_TRUE(RegisterBrowserSettings());
 
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator\\User Trusted External Applications",
-                           0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator\\User Trusted External Applications", 0,
+                     KEY_READ, &key),
+        ERROR_SUCCESS);
     char data[8] = {};
     DWORD size = sizeof data;
     DWORD type = 0;
@@ -314,7 +314,7 @@ TEST_F(BrowserLauncherTest, RegistrationFindsNavigatorNotRunningAndAsksNothing)
     RegCloseKey(key);
 }
 
-}
+}   // namespace
 
 namespace {
 
@@ -332,8 +332,8 @@ TEST_F(BrowserLauncherTest, RegistrationAsksToCloseNavigatorWhileItAnswersDde)
 {
     SetProgramFolder((m_dir / "prog").c_str());
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator", 0, nullptr, 0,
-                             KEY_READ_WRITE, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator", 0, nullptr, 0, KEY_READ_WRITE,
+                             nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(key);
     FakeBrowsers browsers;
@@ -350,4 +350,4 @@ TEST_F(BrowserLauncherTest, RegistrationAsksToCloseNavigatorWhileItAnswersDde)
     EXPECT_EQ(boxes.shown[1].rfind("Netscape needs to be configured", 0), 0u) << boxes.shown[1];
 }
 
-}
+}   // namespace

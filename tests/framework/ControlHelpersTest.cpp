@@ -10,11 +10,11 @@
 #include "framework/PointingCursor.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/core/Menu.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/core/WinApp.h"
 #include "tests/support/ByteWriter.h"
 
 namespace {
@@ -27,11 +27,8 @@ TEST(NumberedLineTest, NumbersBelowTenAreLedByTwoBlanks)
         const char* expected;
     };
     const Case cases[] = {
-        {3, "Arts", "  3.\tArts"},
-        {9, "Arts", "  9.\tArts"},
-        {10, "Arts", "10.\tArts"},
-        {123, "Science", "123.\tScience"},
-        {0, "", "  0.\t"},
+        {3, "Arts", "  3.\tArts"},         {9, "Arts", "  9.\tArts"}, {10, "Arts", "10.\tArts"},
+        {123, "Science", "123.\tScience"}, {0, "", "  0.\t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -228,4 +225,4 @@ TEST(PointingCursorTest, RegistersCursor436FromItsBitmapResource)
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
-}  // namespace
+}   // namespace

@@ -12,10 +12,10 @@
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/desktop/Cursor.h"
-#include "platform/ui/draw/Dc.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/desktop/Screen.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
 
@@ -60,14 +60,11 @@ TEST_F(CustomControlsTest, ExactComboFindsTheItemWhoseTextMatchesCaseIncluded)
         int expected;
     };
     const Case cases[] = {
-        {-1, "Test", 1},   // the platform's search meets "test" first
-        {-1, "test", 0},
-        {-1, "TEST", CB_ERR},
-        {1, "Test", 3},    // on from after the start
-        {3, "Test", 1},    // round past the end
-        {0, "test", 0},    // the start itself comes last
-        {-1, "oth", CB_ERR},
-        {-1, "", CB_ERR},
+        {-1, "Test", 1},                                             // the platform's search meets "test" first
+        {-1, "test", 0},     {-1, "TEST", CB_ERR}, {1, "Test", 3},   // on from after the start
+        {3, "Test", 1},                                              // round past the end
+        {0, "test", 0},                                              // the start itself comes last
+        {-1, "oth", CB_ERR}, {-1, "", CB_ERR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.text);
@@ -152,7 +149,8 @@ TEST_F(CustomControlsTest, ReadOnlyEditIgnoresPressesAndFocusAndShowsTheArrow)
     EXPECT_EQ(end, 0);
 
     SetCursor(LoadCursor(nullptr, IDC_CROSS));
-    EXPECT_TRUE(edit.SendMessage(WM_SETCURSOR, static_cast<WPARAM>(static_cast<std::intptr_t>(edit.GetSafeHwnd())), HTCLIENT));
+    EXPECT_TRUE(
+        edit.SendMessage(WM_SETCURSOR, static_cast<WPARAM>(static_cast<std::intptr_t>(edit.GetSafeHwnd())), HTCLIENT));
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -225,7 +223,8 @@ TEST_F(CustomControlsTest, PanelErasesWithThePaletteOfTheViewItLiesOn)
         CBkgndPanelCtrl* panel;
         CFormViewEx* view;
     };
-    const Case cases[] = {{"on the view", &onView, &view}, {"on a dialog of the view", &onDialog, &view},
+    const Case cases[] = {{"on the view", &onView, &view},
+                          {"on a dialog of the view", &onDialog, &view},
                           {"on a plain window", &elsewhere, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,4 +243,4 @@ TEST_F(CustomControlsTest, PanelErasesWithThePaletteOfTheViewItLiesOn)
     CBitmapResources::Unregister(table);
 }
 
-}  // namespace
+}   // namespace

@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkResources.h"
-#include "vocabulary/AttrTable.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/DefinitionListBox.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/DefinitionPopupShow.h"
@@ -15,11 +12,14 @@
 #include "framework/PointDefinitionListBox.h"
 #include "framework/PointingCursor.h"
 #include "framework/ReorderListBox.h"
-#include "platform/ui/draw/Bitmap.h"
+#include "generated/FrameworkResources.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTable.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -218,8 +218,8 @@ TEST_F(CustomListBoxTest, DefinitionListBoxPressShowsTheItemsDefinitionOnlyWhenA
         BOOL showOnClick;
         BOOL textAfterTab;
         const char* item;
-        bool below;            // the press misses every item
-        const char* expected;  // the trait shown, null: none
+        bool below;             // the press misses every item
+        const char* expected;   // the trait shown, null: none
         int selectedAfter;
     };
     const Case cases[] = {
@@ -432,4 +432,4 @@ TEST_F(CustomListBoxTest, ReportListItemUnderTheLatestMousePositionTakesTheFirst
     }
 }
 
-}  // namespace
+}   // namespace

@@ -105,11 +105,13 @@ public:
     bool IsPaletteDevice() const override { return false; }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(DIBPalette, IsMadeFromThePicturesColours)
 {
-    const struct { int colors; } cases[] = {{256}, {20}, {1}};
+    const struct {
+        int colors;
+    } cases[] = {{256}, {20}, {1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.colors);
         CDIB dib;
@@ -134,13 +136,16 @@ TEST(DIBPalette, NearestIndexIsTheClosestColourAndTheFirstOfEquals)
     dib.GetInfo()->bmiHeader.biClrUsed = 4;
     RGBQUAD* t = dib.GetColorTable();
     t[0] = RGBQUAD{0, 0, 0, 0};
-    t[1] = RGBQUAD{0, 0, 250, 0};     // red 250
-    t[2] = RGBQUAD{0, 0, 250, 0};     // the same red again
+    t[1] = RGBQUAD{0, 0, 250, 0};   // red 250
+    t[2] = RGBQUAD{0, 0, 250, 0};   // the same red again
     t[3] = RGBQUAD{255, 255, 255, 0};
     CDIBPalette palette;
     ASSERT_TRUE(palette.CreateFromDIB(&dib));
-    const struct { COLORREF color; UINT index; } cases[] = {
-        {RGB(0, 0, 0), 0}, {RGB(250, 0, 0), 1}, {RGB(255, 10, 10), 1}, {RGB(200, 200, 200), 3},
+    const struct {
+        COLORREF color;
+        UINT index;
+    } cases[] = {
+        {RGB(0, 0, 0), 0},   {RGB(250, 0, 0), 1}, {RGB(255, 10, 10), 1},      {RGB(200, 200, 200), 3},
         {RGB(100, 0, 0), 0}, {RGB(150, 0, 0), 1}, {PALETTERGB(250, 0, 0), 1},
     };
     for (const auto& c : cases) {
@@ -166,7 +171,9 @@ TEST(DIBPalette, WithoutAPaletteDeviceMakeIdentityChangesNothing)
 
 TEST(DIBPalette, IdentityPaletteSitsAtTheSystemPalettesPlaces)
 {
-    const struct { int colors, statics; } cases[] = {{236, 20}, {20, 20}, {256, 20}, {100, 0}, {50, 2}};
+    const struct {
+        int colors, statics;
+    } cases[] = {{236, 20}, {20, 20}, {256, 20}, {100, 0}, {50, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.colors << " colours, " << c.statics << " static");
         CDIB dib;

@@ -2,9 +2,9 @@
 // CDIB and CBitmap load them; CDIB::Draw; CDIBPalette as a CPalette.
 #include <gtest/gtest.h>
 
-#include "generated/FrameworkPictures.h"
 #include "framework/DIB.h"
 #include "framework/DIBPalette.h"
+#include "generated/FrameworkPictures.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
@@ -22,7 +22,7 @@ COLORREF Color(const CDIB& dib, int x, int y)
     return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(DIBResourceTest, EveryFrameworkPictureLoadsAsAnEightBitDibOfItsSize)
 {
@@ -32,11 +32,24 @@ TEST_F(DIBResourceTest, EveryFrameworkPictureLoadsAsAnEightBitDibOfItsSize)
         int width, height;
     } cases[] = {
         // Toolbar strips: 84 x 15 a button image.
-        {2, "TOOLBAR_2", 3 * 84, 15},     {499, "TOOLBAR_499", 6 * 84, 15}, {240, "TOOLBAR_240", 6 * 84, 15},
-        {126, "TOOLBAR_126", 6 * 84, 15}, {212, "TOOLBAR_212", 10 * 84, 15}, {206, "TOOLBAR_206", 7 * 84, 15},
-        {549, nullptr, 22, 21}, {556, nullptr, 22, 21}, {550, nullptr, 22, 21}, {554, nullptr, 22, 21},
-        {553, nullptr, 22, 21}, {551, nullptr, 22, 21}, {555, nullptr, 22, 21}, {552, nullptr, 22, 21},
-        {565, nullptr, 22, 21}, {566, nullptr, 22, 21}, {570, nullptr, 22, 21}, {31234, nullptr, 32, 32},
+        {2, "TOOLBAR_2", 3 * 84, 15},
+        {499, "TOOLBAR_499", 6 * 84, 15},
+        {240, "TOOLBAR_240", 6 * 84, 15},
+        {126, "TOOLBAR_126", 6 * 84, 15},
+        {212, "TOOLBAR_212", 10 * 84, 15},
+        {206, "TOOLBAR_206", 7 * 84, 15},
+        {549, nullptr, 22, 21},
+        {556, nullptr, 22, 21},
+        {550, nullptr, 22, 21},
+        {554, nullptr, 22, 21},
+        {553, nullptr, 22, 21},
+        {551, nullptr, 22, 21},
+        {555, nullptr, 22, 21},
+        {552, nullptr, 22, 21},
+        {565, nullptr, 22, 21},
+        {566, nullptr, 22, 21},
+        {570, nullptr, 22, 21},
+        {31234, nullptr, 32, 32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -32,7 +32,7 @@ void ExpectTableColor(const RGBQUAD& c, std::uint32_t bgrx)
     EXPECT_EQ(c.rgbReserved, bgrx >> 24);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(DIB, FreshPictureIsSixteenSquareGreyRampWithEveryPixelZero)
 {
@@ -71,7 +71,9 @@ TEST(DIB, IsCreatableByName)
 
 TEST(DIB, RowsArePaddedToMultiplesOfFourBytes)
 {
-    const struct { int width, stride; } cases[] = {{1, 4}, {3, 4}, {4, 4}, {13, 16}, {16, 16}, {17, 20}};
+    const struct {
+        int width, stride;
+    } cases[] = {{1, 4}, {3, 4}, {4, 4}, {13, 16}, {16, 16}, {17, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         CDIB dib;
@@ -83,8 +85,9 @@ TEST(DIB, RowsArePaddedToMultiplesOfFourBytes)
 
 TEST(DIB, CreateRefusesSizesOutsideRangeAndKeepsThePicture)
 {
-    const struct { int width, height; } cases[] = {
-        {0, 5}, {5, 0}, {-1, 5}, {5, -1}, {CDIB::kMaxDimension + 1, 1}, {1, CDIB::kMaxDimension + 1}};
+    const struct {
+        int width, height;
+    } cases[] = {{0, 5}, {5, 0}, {-1, 5}, {5, -1}, {CDIB::kMaxDimension + 1, 1}, {1, CDIB::kMaxDimension + 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         CDIB dib;
@@ -108,7 +111,9 @@ TEST(DIB, PixelsAreAddressedFromTheTopWithRowsStoredBottomUp)
     EXPECT_EQ(dib.GetPixelAddress(1, 1), dib.GetBits() + 8 + 1);
     EXPECT_EQ(dib.GetPixelAddress(4, 2), dib.GetBits() + 4);
 
-    const struct { int x, y; } outside[] = {{5, 0}, {0, 3}, {-1, 0}, {0, -1}, {-1, -1}, {5, 3}, {1 << 30, 0}};
+    const struct {
+        int x, y;
+    } outside[] = {{5, 0}, {0, 3}, {-1, 0}, {0, -1}, {-1, -1}, {5, 3}, {1 << 30, 0}};
     for (const auto& p : outside) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
         EXPECT_EQ(dib.GetPixelAddress(p.x, p.y), nullptr);
@@ -191,8 +196,18 @@ TEST(DIB, RefusesBitmapsItCannotShowAndKeepsThePicture)
         bool asFile;
     };
     const Case cases[] = {
-        {"4 bits per pixel", [](BmpImage& b) { b.bitCount = 4; b.colorsWritten = 16; }, true},
-        {"24 bits per pixel", [](BmpImage& b) { b.bitCount = 24; b.colorsWritten = 0; }, true},
+        {"4 bits per pixel",
+         [](BmpImage& b) {
+             b.bitCount = 4;
+             b.colorsWritten = 16;
+         },
+         true},
+        {"24 bits per pixel",
+         [](BmpImage& b) {
+             b.bitCount = 24;
+             b.colorsWritten = 0;
+         },
+         true},
         {"RLE8 compression", [](BmpImage& b) { b.compression = 1; }, true},
         {"two planes", [](BmpImage& b) { b.planes = 2; }, true},
         {"top-down rows", [](BmpImage& b) { b.height = -3; }, true},
@@ -203,7 +218,12 @@ TEST(DIB, RefusesBitmapsItCannotShowAndKeepsThePicture)
         {"core header", [](BmpImage& b) { b.headerSize = 12; }, true},
         {"header size 39", [](BmpImage& b) { b.headerSize = 39; }, false},
         {"header longer than the data", [](BmpImage& b) { b.headerSize = 0x7FFFFFF0; }, true},
-        {"more than 256 colours", [](BmpImage& b) { b.colorsUsed = 257; b.colorsWritten = 257; }, false},
+        {"more than 256 colours",
+         [](BmpImage& b) {
+             b.colorsUsed = 257;
+             b.colorsWritten = 257;
+         },
+         false},
         {"colours used 0xFFFFFFFF", [](BmpImage& b) { b.colorsUsed = 0xFFFFFFFF; }, true},
         {"pixels inside the colour table", [](BmpImage& b) { b.offBitsAdjust = -4; }, true},
         {"pixel offset 0", [](BmpImage& b) { b.offBitsAdjust = -(14 + 40 + 1024); }, true},
@@ -273,9 +293,8 @@ TEST(DIB, NumberOfColoursFollowsBitCountUnlessUsedColoursAreGiven)
         int colors;
     };
     const Case cases[] = {
-        {40, 8, 20, 20}, {40, 4, 0, 16}, {40, 1, 0, 2}, {40, 8, 0, 256},
-        {40, 24, 0, 0},  {40, 24, 5, 5}, {108, 8, 7, 7}, {12, 4, 0, 16},
-        {12, 8, 0, 256}, {12, 16, 0, 0},
+        {40, 8, 20, 20}, {40, 4, 0, 16}, {40, 1, 0, 2},  {40, 8, 0, 256}, {40, 24, 0, 0},
+        {40, 24, 5, 5},  {108, 8, 7, 7}, {12, 4, 0, 16}, {12, 8, 0, 256}, {12, 16, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.headerSize << "/" << c.bitCount << "/" << c.used);
@@ -426,7 +445,8 @@ std::vector<BYTE> Expected(const CDIB& source, const CDIB& target, int tx, int t
 {
     CDIB result;
     result.Create(target.GetDibWidth(), target.GetDibHeight());
-    std::memcpy(result.GetBits(), target.GetBits(), static_cast<std::size_t>(target.GetStride()) * target.GetDibHeight());
+    std::memcpy(result.GetBits(), target.GetBits(),
+                static_cast<std::size_t>(target.GetStride()) * target.GetDibHeight());
     // The pictures are small and every overlapping case starts near them,
     // so 200 pixels each way reach whatever can be copied.
     auto at = [](long long v) { return v < -1 || v > 1000 ? -1 : static_cast<int>(v); };
@@ -440,7 +460,7 @@ std::vector<BYTE> Expected(const CDIB& source, const CDIB& target, int tx, int t
     return AllBytes(result);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(DIB, CopyBitsMovesARectangleBetweenTopDownCoordinates)
 {
@@ -456,7 +476,10 @@ TEST(DIB, CopyBitsMovesARectangleBetweenTopDownCoordinates)
 
 TEST(DIB, TransparentIndexLeavesTheTargetUnderIt)
 {
-    const struct { const char* name; int transparent; } cases[] = {
+    const struct {
+        const char* name;
+        int transparent;
+    } cases[] = {
         {"opaque", -1}, {"index 5", 5}, {"index 5 with a flag above the low byte", 0x01000005}, {"index 0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,7 +535,9 @@ TEST(DIB, CopyBitsIsCutToBothPicturesAtEveryEdge)
 
 TEST(DIB, CopyWithinOnePictureReadsTheSourceBeforeWriting)
 {
-    const struct { int tx, ty, sx, sy; } cases[] = {{1, 1, 0, 0}, {0, 0, 1, 1}, {2, 0, 0, 0}, {0, 2, 0, 0}};
+    const struct {
+        int tx, ty, sx, sy;
+    } cases[] = {{1, 1, 0, 0}, {0, 0, 1, 1}, {2, 0, 0, 0}, {0, 2, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " -> " << c.tx << "," << c.ty);
         CopyFixture f;

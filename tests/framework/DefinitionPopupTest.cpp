@@ -37,4 +37,4 @@ TEST(DefinitionPopupTest, PlacementKeepsTheBalloonInsideTheView)
     }
 }
 
-}  // namespace
+}   // namespace

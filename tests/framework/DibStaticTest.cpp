@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QImage>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "framework/DibStatic.h"
 #include "framework/FormViewEx.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/support/ByteWriter.h"
@@ -43,8 +42,17 @@ std::vector<BYTE> PackedDib(int w, int h, const std::vector<unsigned>& colors, B
 {
     const int stride = (w + 3) & ~3;
     ByteWriter out;
-    out.Dword(40).Long(w).Long(h).Word(1).Word(8).Dword(0).Dword(stride * h).Long(0).Long(0)
-        .Dword(static_cast<std::uint32_t>(colors.size())).Dword(0);
+    out.Dword(40)
+        .Long(w)
+        .Long(h)
+        .Word(1)
+        .Word(8)
+        .Dword(0)
+        .Dword(stride * h)
+        .Long(0)
+        .Long(0)
+        .Dword(static_cast<std::uint32_t>(colors.size()))
+        .Dword(0);
     for (unsigned c : colors)
         out.Byte(c & 0xFF).Byte((c >> 8) & 0xFF).Byte((c >> 16) & 0xFF).Byte(0);
     for (int row = h - 1; row >= 0; --row)
@@ -65,8 +73,7 @@ protected:
         CResourceTables::Register(&kModule);
         m_background = PackedDib(40, 30, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}, [](int, int) { return BYTE(1); });
         // Left half blue, right half near green.
-        m_picture = PackedDib(10, 6, {0x0000F0, 0x10F010},
-                              [](int x, int) { return BYTE(x < 5 ? 0 : 1); });
+        m_picture = PackedDib(10, 6, {0x0000F0, 0x10F010}, [](int x, int) { return BYTE(x < 5 ? 0 : 1); });
         m_table[0] = {kBackgroundBitmap, nullptr, m_background.data(), m_background.size()};
         m_table[1] = {kPicture, nullptr, m_picture.data(), m_picture.size()};
         CBitmapResources::Register(m_table, 2);
@@ -149,4 +156,4 @@ TEST_F(DibStaticTest, PlacingRightOfARectangleKeepsTheTopAndTheSize)
     EXPECT_EQ(PlaceOf(m_static), CRect(125, 26, 145, 39));
 }
 
-}  // namespace
+}   // namespace

@@ -62,4 +62,4 @@ TEST_F(DlgTemplateReaderTest, MissingTemplateLoadsNothingAndMeasuresZero)
     EXPECT_EQ(size, CSize(300, 130));
 }
 
-}  // namespace
+}   // namespace

@@ -8,10 +8,10 @@
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/core/WinApp.h"
 
 [[maybe_unused]] static void PrintTo(const CRect& r, std::ostream* os)
 {
@@ -24,7 +24,7 @@ constexpr UINT kScreenDialog = 61401;
 const DialogTemplate kDialogs[] = {{kScreenDialog, "", 100, 60, nullptr, 0, 0, nullptr, 0}};
 const CResourceModule kModule = {"FormViewExFrameTest", kDialogs, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
-}  // namespace
+}   // namespace
 
 // A screen as the components write them: creatable by name on its template.
 class CFormViewExTestScreen : public CFormViewEx {
@@ -158,4 +158,4 @@ TEST_F(FormViewExFrameTest, PendingPlacementKeepsTheNormalRectangleAndHidesTheFr
     EXPECT_EQ(m_frame->GetSavedNormalRect(), CRect(1, 2, 3, 4));
 }
 
-}  // namespace
+}   // namespace

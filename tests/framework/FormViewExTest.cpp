@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QImage>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/AppPaths.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/FormViewEx.h"
 #include "framework/Sprite.h"
 #include "framework/StockBrushes.h"
@@ -19,17 +17,18 @@
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/controls/CtlColor.h"
-#include "platform/ui/draw/Dc.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/controls/Static.h"
-#include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Dc.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/TempDir.h"
+#include "vocabulary/AttrTables.h"
 
 // Readable failure messages for the geometry types.
 [[maybe_unused]] static void PrintTo(const CRect& r, std::ostream* os)
@@ -84,8 +83,17 @@ std::vector<BYTE> PackedDib(int w, int h, int bitCount, const std::vector<RGBQUA
 {
     const int stride = ((w * bitCount + 31) / 32) * 4;
     ByteWriter out;
-    out.Dword(40).Long(w).Long(h).Word(1).Word(bitCount).Dword(0).Dword(stride * h).Long(0).Long(0)
-        .Dword(static_cast<std::uint32_t>(colors.size())).Dword(0);
+    out.Dword(40)
+        .Long(w)
+        .Long(h)
+        .Word(1)
+        .Word(bitCount)
+        .Dword(0)
+        .Dword(stride * h)
+        .Long(0)
+        .Long(0)
+        .Dword(static_cast<std::uint32_t>(colors.size()))
+        .Dword(0);
     for (const RGBQUAD& c : colors)
         out.Byte(c.rgbBlue).Byte(c.rgbGreen).Byte(c.rgbRed).Byte(0);
     for (int row = h - 1; row >= 0; --row)
@@ -182,13 +190,12 @@ protected:
     {
         CResourceTables::Register(&kModule);
         AddBitmap(kBackgroundBitmap, PackedDib(20, 16, 8, kViewColors, [](int, int) { return RED; }));
-        AddBitmap(kSecondBitmap,
-                  PackedDib(6, 4, 8, {Rgb(0, 250, 0), Rgb(250, 250, 250), Rgb(10, 0, 0)},
-                            [](int x, int) { return static_cast<BYTE>(x % 3); }));
+        AddBitmap(kSecondBitmap, PackedDib(6, 4, 8, {Rgb(0, 250, 0), Rgb(250, 250, 250), Rgb(10, 0, 0)},
+                                           [](int x, int) { return static_cast<BYTE>(x % 3); }));
         AddBitmap(kFourBitBitmap, PackedDib(8, 8, 4, std::vector<RGBQUAD>(16, Rgb(1, 2, 3)), nullptr));
         // Green with a white corner (the transparent index once mapped).
-        AddBitmap(kSpriteBitmap, PackedDib(6, 5, 8, kViewColors,
-                                           [](int x, int y) { return x == 0 && y == 0 ? WHITE : GREEN; }));
+        AddBitmap(kSpriteBitmap,
+                  PackedDib(6, 5, 8, kViewColors, [](int x, int y) { return x == 0 && y == 0 ? WHITE : GREEN; }));
         CBitmapResources::Register(m_table.data(), static_cast<int>(m_table.size()));
     }
     ~FormViewExTest() override
@@ -213,16 +220,16 @@ protected:
 TEST_F(FormViewExTest, DirtyRectanglesMergeOnlyIntoTheNewestOne)
 {
     TestView view(kFormDialog, kAnchorId);
-    view.AddDirtyRect(CRect(0, 0, 10, 10));    // A
-    view.AddDirtyRect(CRect(5, 5, 15, 15));    // B overlaps A
+    view.AddDirtyRect(CRect(0, 0, 10, 10));   // A
+    view.AddDirtyRect(CRect(5, 5, 15, 15));   // B overlaps A
     ASSERT_EQ(view.GetDirtyRectCount(), 1);
     EXPECT_EQ(view.GetDirtyRect(0), CRect(0, 0, 15, 15));
 
-    view.AddDirtyRect(CRect(40, 40, 50, 50));  // C apart
+    view.AddDirtyRect(CRect(40, 40, 50, 50));   // C apart
     ASSERT_EQ(view.GetDirtyRectCount(), 2);
     EXPECT_EQ(view.GetDirtyRect(0), CRect(40, 40, 50, 50));
 
-    view.AddDirtyRect(CRect(10, 10, 20, 20));  // D overlaps A+B, not C
+    view.AddDirtyRect(CRect(10, 10, 20, 20));   // D overlaps A+B, not C
     ASSERT_EQ(view.GetDirtyRectCount(), 3);
     EXPECT_EQ(view.GetDirtyRect(0), CRect(10, 10, 20, 20));
     EXPECT_EQ(view.GetDirtyRect(1), CRect(40, 40, 50, 50));
@@ -235,7 +242,7 @@ TEST_F(FormViewExTest, DirtyRectanglesThatOnlyTouchStaySeparateAndReversedOnesAr
     view.AddDirtyRect(CRect(0, 0, 10, 10));
     view.AddDirtyRect(CRect(10, 0, 20, 10));   // shares the edge x = 10
     EXPECT_EQ(view.GetDirtyRectCount(), 2);
-    view.AddDirtyRect(CRect(25, 8, 12, 2));    // right-to-left, bottom-up
+    view.AddDirtyRect(CRect(25, 8, 12, 2));   // right-to-left, bottom-up
     ASSERT_EQ(view.GetDirtyRectCount(), 2);
     EXPECT_EQ(view.GetDirtyRect(0), CRect(10, 0, 25, 10));
     view.ClearDirtyRects();
@@ -330,13 +337,13 @@ TEST_F(FormViewExTest, ComposingDrawsTheBackgroundThenSpritesWithTheLowestZInFro
         BYTE expected;
     };
     const Case cases[] = {
-        {0, 0, RED},     // background
-        {2, 2, RED},     // the back sprite's transparent corner
-        {3, 3, BLUE},    // back sprite alone
-        {5, 4, BLUE},    // the front sprite's transparent corner shows the back one
-        {6, 5, GREEN},   // overlap: the front sprite wins
-        {10, 8, GREEN},  // front sprite alone
-        {11, 9, RED},    // past both
+        {0, 0, RED},      // background
+        {2, 2, RED},      // the back sprite's transparent corner
+        {3, 3, BLUE},     // back sprite alone
+        {5, 4, BLUE},     // the front sprite's transparent corner shows the back one
+        {6, 5, GREEN},    // overlap: the front sprite wins
+        {10, 8, GREEN},   // front sprite alone
+        {11, 9, RED},     // past both
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -484,12 +491,12 @@ TEST_F(FormViewExTest, ClampingKeepsADraggedSpriteInsideTheBackground)
         CPoint expected;
     };
     const Case cases[] = {
-        {-5, 6, CPoint(1, 6)},     // past the left edge
-        {16, 6, CPoint(13, 6)},    // past the right edge: 20 - 6 - 1
-        {4, -2, CPoint(4, 1)},     // past the top
-        {4, 14, CPoint(4, 11)},    // past the bottom: 16 - 4 - 1
-        {-3, 13, CPoint(1, 11)},   // a corner
-        {14, 12, CPoint(14, 12)},  // exactly fitting at the bottom-right stays
+        {-5, 6, CPoint(1, 6)},      // past the left edge
+        {16, 6, CPoint(13, 6)},     // past the right edge: 20 - 6 - 1
+        {4, -2, CPoint(4, 1)},      // past the top
+        {4, 14, CPoint(4, 11)},     // past the bottom: 16 - 4 - 1
+        {-3, 13, CPoint(1, 11)},    // a corner
+        {14, 12, CPoint(14, 12)},   // exactly fitting at the bottom-right stays
         {0, 0, CPoint(0, 0)},
     };
     for (const Case& c : cases) {
@@ -524,7 +531,7 @@ TEST_F(FormViewExTest, DraggingMovesTheSpriteByTheGrabOffsetAndDropsItUnclamped)
     EXPECT_EQ(*view.GetBuffer()->GetPixelAddress(4, 4), GREEN);
     EXPECT_EQ(*view.GetBuffer()->GetPixelAddress(10, 8), RED);   // the old place is background again
 
-    view.DragSpriteTo(1, 6);    // x would be -1
+    view.DragSpriteTo(1, 6);   // x would be -1
     EXPECT_EQ(sprite->GetX(), 1);
     view.DragSpriteTo(30, 6);   // right edge: 20 - 6 - 1
     EXPECT_EQ(sprite->GetX(), 13);
@@ -782,4 +789,4 @@ TEST_F(FormViewExTest, PickModeAndShowTipDriveTheGuideWithoutTheTour)
     EXPECT_FALSE(view.IsTipGuideSuspended());
 }
 
-}  // namespace
+}   // namespace

@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
 #include "framework/IntroView.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/core/WinApp.h"
 
 // A component frame without a data file.
 class CIntroTestFrame : public CSerialFrame {
@@ -98,8 +98,7 @@ protected:
         if (c.framedPictureId) {
             ASSERT_NE(view->GetFramedPicture(), nullptr);
             EXPECT_EQ(view->GetFramedPicture()->GetDlgCtrlID(), static_cast<int>(c.framedPictureId));
-        }
-        else {
+        } else {
             EXPECT_EQ(view->GetFramedPicture(), nullptr);
         }
         view->GetParentFrame()->DestroyWindow();

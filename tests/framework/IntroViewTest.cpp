@@ -10,7 +10,7 @@ namespace {
 // One of the introduction dialogs of the framework's resources.
 constexpr UINT kIntroDialogId = 802;
 
-}  // namespace
+}   // namespace
 
 // An introduction whose text is far too long for its placeholder.
 class CIntroViewTestLong : public CIntroView {
@@ -47,4 +47,4 @@ TEST_F(IntroViewTest, TextTooLongForItsScreenIsReportedAndStaysScrollable)
     EXPECT_TRUE(view->GetBodyText().IsVScrollBarShown());
 }
 
-}  // namespace
+}   // namespace

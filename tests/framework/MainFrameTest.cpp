@@ -1,31 +1,30 @@
 // The main frame: its size and place, the options it keeps, closing the
 // component frames, the palette relay, closing the program and the MDI
 // client's refusal to maximise the main screen's frame.
-#include "framework/MainFrame.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
-
 #include "app/AccountDoc.h"
 #include "framework/CurrentAccount.h"
+#include "framework/MainFrame.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
-#include "platform/ui/frames/MDIChildWnd.h"
 #include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/desktop/Screen.h"
-#include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/frames/MDIChildWnd.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "tests/ui/UiTest.h"
 
@@ -37,9 +36,7 @@ using Log = std::vector<std::string>;
 // and notes the requests it gets.
 class TestFrame : public CSerialFrame {
 public:
-    TestFrame(const char* name, Log* log, BOOL agree = TRUE)
-        : m_log(log)
-        , m_bAgree(agree)
+    TestFrame(const char* name, Log* log, BOOL agree = TRUE) : m_log(log), m_bAgree(agree)
     {
         SetFrameInfo(name, "", "", 0);
     }
@@ -72,8 +69,8 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(TestFrame, CSerialFrame)
-ON_MESSAGE(WM_MDIMAXIMIZE, OnMaximizeRequest)
-ON_WM_CLOSE()
+    ON_MESSAGE(WM_MDIMAXIMIZE, OnMaximizeRequest)
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 // A screen that notes the palette requests reaching it: in the foreground
@@ -101,10 +98,10 @@ protected:
 IMPLEMENT_DYNCREATE(CPaletteTestView, CView)
 
 BEGIN_MESSAGE_MAP(CPaletteTestView, CView)
-ON_MESSAGE(WM_REALIZE_PALETTE, OnRealizePalette)
+    ON_MESSAGE(WM_REALIZE_PALETTE, OnRealizePalette)
 END_MESSAGE_MAP()
 
-const RECT kWorkArea { 0, 0, 1024, 768 };
+const RECT kWorkArea{0, 0, 1024, 768};
 
 class MainFrameTest : public testing::Test {
 protected:
@@ -129,7 +126,7 @@ protected:
         g_paletteLog = nullptr;
     }
 
-    CMainFrame* CreateMain(const RECT& optionRect = RECT { 100, 50, 900, 650 })
+    CMainFrame* CreateMain(const RECT& optionRect = RECT{100, 50, 900, 650})
     {
         m_options.rcFrame = optionRect;
         auto* main = new CMainFrame;
@@ -150,7 +147,7 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = viewClass;
         if (!frame->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, Main(),
-                viewClass ? &context : nullptr))
+                           viewClass ? &context : nullptr))
             return nullptr;
         if (viewClass)
             frame->InitialUpdateFrame(nullptr, TRUE);
@@ -168,7 +165,7 @@ protected:
     static bool Alive(HWND hWnd) { return IsWindow(hWnd) != FALSE; }
     static void Minimise(CMDIChildWnd* frame)
     {
-        WINDOWPLACEMENT placement {};
+        WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
         frame->GetWindowPlacement(&placement);
         placement.showCmd = SW_SHOWMINIMIZED;
@@ -191,17 +188,16 @@ TEST(MainFrameRectTest, UsesTheSavedRectangleOnlyWhenItLiesInTheWorkArea)
         RECT work;
         RECT chosen;
     };
-    const RECT fallback { 0, 0, 640, 485 };
+    const RECT fallback{0, 0, 640, 485};
     const Case cases[] = {
-        { "inside", { 100, 50, 900, 650 }, { 0, 0, 1024, 768 }, { 100, 50, 900, 650 } },
-        { "corner on the right and bottom edges", { 384, 283, 1024, 768 }, { 0, 0, 1024, 768 },
-            { 384, 283, 1024, 768 } },
-        { "one pixel past the right edge", { 385, 283, 1025, 768 }, { 0, 0, 1024, 768 }, fallback },
-        { "partly off to the right and bottom", { 500, 400, 1140, 885 }, { 0, 0, 1024, 768 }, fallback },
-        { "partly off to the left", { -10, 0, 630, 485 }, { 0, 0, 1024, 768 }, fallback },
-        { "above a work area that starts lower", { 0, 0, 640, 485 }, { 0, 30, 1024, 768 }, fallback },
-        { "nothing saved", { 0, 0, 0, 0 }, { 0, 0, 1024, 768 }, fallback },
-        { "upside down", { 900, 650, 100, 50 }, { 0, 0, 1024, 768 }, fallback },
+        {"inside", {100, 50, 900, 650}, {0, 0, 1024, 768}, {100, 50, 900, 650}},
+        {"corner on the right and bottom edges", {384, 283, 1024, 768}, {0, 0, 1024, 768}, {384, 283, 1024, 768}},
+        {"one pixel past the right edge", {385, 283, 1025, 768}, {0, 0, 1024, 768}, fallback},
+        {"partly off to the right and bottom", {500, 400, 1140, 885}, {0, 0, 1024, 768}, fallback},
+        {"partly off to the left", {-10, 0, 630, 485}, {0, 0, 1024, 768}, fallback},
+        {"above a work area that starts lower", {0, 0, 640, 485}, {0, 30, 1024, 768}, fallback},
+        {"nothing saved", {0, 0, 0, 0}, {0, 0, 1024, 768}, fallback},
+        {"upside down", {900, 650, 100, 50}, {0, 0, 1024, 768}, fallback},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,8 +213,8 @@ TEST_F(MainFrameTest, StartsWhereTheOptionsSayOrAtTheOriginWhenThatLiesOffTheWor
         RECT window;
     };
     const Case cases[] = {
-        { "inside", { 100, 50, 900, 650 }, { 100, 50, 900, 650 } },
-        { "partly off", { 600, 400, 1240, 885 }, { 0, 0, 640, 485 } },
+        {"inside", {100, 50, 900, 650}, {100, 50, 900, 650}},
+        {"partly off", {600, 400, 1240, 885}, {0, 0, 640, 485}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +237,7 @@ TEST_F(MainFrameTest, IsCreatedWithTheMainScreensToolbarAndItsOwnWindowClass)
     EXPECT_EQ(bar.GetDlgCtrlID(), AFX_IDW_TOOLBAR);
     EXPECT_EQ(bar.GetButtonSize(), CSize(91, 21));
     EXPECT_EQ(bar.GetImageSize(), CSize(84, 15));
-    const UINT ids[] = { 33074, 0, 33056, 0, ID_TOOLBAR_HELP_SLOT };
+    const UINT ids[] = {33074, 0, 33056, 0, ID_TOOLBAR_HELP_SLOT};
     ASSERT_EQ(bar.GetCount(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(bar.GetItemID(i), ids[i]) << "index " << i;
@@ -262,8 +258,7 @@ TEST_F(MainFrameTest, NeverBecomesSmallerThan640By485)
         int wantCx;
         int wantCy;
     };
-    const Case cases[]
-        = { { 300, 200, 640, 485 }, { 639, 600, 640, 600 }, { 800, 484, 800, 485 }, { 700, 500, 700, 500 } };
+    const Case cases[] = {{300, 200, 640, 485}, {639, 600, 640, 600}, {800, 484, 800, 485}, {700, 500, 700, 500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cx) + " x " + std::to_string(c.cy));
         main->MoveWindow(10, 20, c.cx, c.cy);
@@ -299,7 +294,7 @@ TEST_F(MainFrameTest, TheIdlePassShowsTheTipOfTheButtonTheCursorRestsOn)
     ASSERT_NE(main, nullptr);
     CMainToolBar& bar = main->GetToolBar();
     CBitmapButton help;
-    CBitmapButton* buttons[] = { &help };
+    CBitmapButton* buttons[] = {&help};
     ASSERT_TRUE(ApplyToolbarSetup(bar, TOOLBAR_SETUP_MAIN_SCREEN, nullptr, nullptr, buttons));
     CRect logout;
     bar.GetItemRect(0, &logout);
@@ -355,9 +350,9 @@ TEST_F(MainFrameTest, ClosesEveryComponentFrameAndStopsAtARefusalWhenAsked)
         bool secondOpen;
     };
     const Case cases[] = {
-        { "all agree", TRUE, TRUE, TRUE, { "close? Second", "close? First" }, false, false },
-        { "refusal, stopping", FALSE, TRUE, FALSE, { "close? Second" }, true, true },
-        { "refusal, not stopping", FALSE, FALSE, TRUE, { "close? Second" }, true, true },
+        {"all agree", TRUE, TRUE, TRUE, {"close? Second", "close? First"}, false, false},
+        {"refusal, stopping", FALSE, TRUE, FALSE, {"close? Second"}, true, true},
+        {"refusal, not stopping", FALSE, FALSE, TRUE, {"close? Second"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +382,7 @@ TEST_F(MainFrameTest, CloseAllStartingOnTheMainScreenMovesOnToTheComponents)
     ASSERT_EQ(Main()->MDIGetActive(), background);
     m_log.clear();
     EXPECT_TRUE(Main()->CloseAllFrames(TRUE));
-    EXPECT_EQ(m_log, Log { "close? First" });
+    EXPECT_EQ(m_log, Log{"close? First"});
     EXPECT_FALSE(Alive(first));
     EXPECT_TRUE(Alive(background->GetSafeHwnd()));
 }
@@ -417,7 +412,7 @@ TEST_F(MainFrameTest, QueuesPaletteMessagesWhileAScreenIsBeingBuilt)
     // Both come back once the screen is in place, in the order they came.
     g_DeferredMsgQueue.Flush();
     uitest::DeliverPosted();
-    EXPECT_EQ(m_log, (Log { "First foreground", "First foreground" }));
+    EXPECT_EQ(m_log, (Log{"First foreground", "First foreground"}));
 }
 
 // A palette change reaches every screen, the active one in the foreground;
@@ -433,11 +428,11 @@ TEST_F(MainFrameTest, RelaysPaletteMessagesToTheScreensWhileAFrameIsActive)
     ASSERT_NE(AddFrame("Second", TRUE, RUNTIME_CLASS(CPaletteTestView)), nullptr);
     Main()->SendMessage(WM_PALETTECHANGED, 77, 0);
     std::sort(m_log.begin(), m_log.end());
-    EXPECT_EQ(m_log, (Log { "First background", "Second foreground" }));
+    EXPECT_EQ(m_log, (Log{"First background", "Second foreground"}));
 
     m_log.clear();
     EXPECT_EQ(Main()->SendMessage(WM_QUERYNEWPALETTE), TRUE);
-    EXPECT_EQ(m_log, Log { "Second foreground" });
+    EXPECT_EQ(m_log, Log{"Second foreground"});
 }
 
 // Closing the program while someone is logged in logs them out first; a
@@ -452,9 +447,9 @@ TEST_F(MainFrameTest, ClosingLogsTheUserOutFirst)
         bool stillOpen;
     };
     const Case cases[] = {
-        { "nobody logged in", false, TRUE, false, false },
-        { "logout refused", true, FALSE, true, true },
-        { "logout done", true, TRUE, true, false },
+        {"nobody logged in", false, TRUE, false, false},
+        {"logout refused", true, FALSE, true, true},
+        {"logout done", true, TRUE, true, false},
     };
     CAccountDoc account;
     for (const Case& c : cases) {
@@ -478,7 +473,7 @@ TEST_F(MainFrameTest, ClosingLogsTheUserOutFirst)
         EXPECT_EQ(Alive(m_hMain), c.stillOpen);
         EXPECT_EQ(Alive(backgroundWnd), c.stillOpen);
         if (c.loggedIn && c.logoutAgrees) {
-            EXPECT_EQ(m_log, Log { "WM_CLOSE Background" });
+            EXPECT_EQ(m_log, Log{"WM_CLOSE Background"});
         }
         if (Alive(m_hMain))
             Main()->DestroyWindow();
@@ -555,10 +550,10 @@ TEST_F(MainFrameTest, HidingTheToolbarTipForgetsIt)
     CMainFrame* main = CreateMain();
     ASSERT_NE(main, nullptr);
     CMainToolBar& bar = main->GetToolBar();
-    const CMainToolBar::TipSpec tips[] = { { "Log Out Current User", 33074 }, { nullptr, 0 },
-        { "Print Test Results", 33056 }, { nullptr, 0 }, { nullptr, 0 } };
-    const UINT ids[] = { 33074, 0, 33056, 0, ID_TOOLBAR_HELP_SLOT };
-    const CMainToolBar::PlaceholderSpec gaps[] = { { 1, 14 }, { 3, 14 }, { -1, 0 } };
+    const CMainToolBar::TipSpec tips[] = {
+        {"Log Out Current User", 33074}, {nullptr, 0}, {"Print Test Results", 33056}, {nullptr, 0}, {nullptr, 0}};
+    const UINT ids[] = {33074, 0, 33056, 0, ID_TOOLBAR_HELP_SLOT};
+    const CMainToolBar::PlaceholderSpec gaps[] = {{1, 14}, {3, 14}, {-1, 0}};
     ASSERT_TRUE(bar.SetupToolbar(2, ids, 5, tips, gaps, nullptr, nullptr, nullptr, 4));
     CRect button;
     bar.GetItemRect(2, &button);
@@ -571,7 +566,7 @@ TEST_F(MainFrameTest, HidingTheToolbarTipForgetsIt)
     EXPECT_EQ(bar.GetHoverIndex(), -1);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -588,18 +583,33 @@ TEST_F(MainFrameTest, ShowsTheMainMenu)
         std::vector<Item> items;
     };
     const Popup popups[] = {
-        { "User",
-            { { "Log &Out", 33074 }, { "&Modify", 33073 }, { "&Delete", 33072 }, { nullptr, 0 },
-                { "&Print Results", 33056 }, { nullptr, 0 }, { "&Administration", 33097 }, { nullptr, 0 },
-                { "&Close Program", 57665 } } },
-        { "View", { { "&Toolbar", 59392 } } },
-        { "Component",
-            { { "&Plane Flight", 32862 }, { "Personality &Type", 32861 }, { "&Attribute Ratings", 32900 },
-                { "&Life Analyzer", 32860 }, { nullptr, 0 }, { "&Career Brainstormer", 32809 } } },
-        { "Help",
-            { { "Help on This &Screen", 33089 }, { nullptr, 0 }, { "&Help Topics", 57667 }, { "&Index", 57666 },
-                { "&Using Help", 57668 }, { nullptr, 0 }, { "&About Vocatrix..", 57664 },
-                { "&Product Support", 32773 } } },
+        {"User",
+         {{"Log &Out", 33074},
+          {"&Modify", 33073},
+          {"&Delete", 33072},
+          {nullptr, 0},
+          {"&Print Results", 33056},
+          {nullptr, 0},
+          {"&Administration", 33097},
+          {nullptr, 0},
+          {"&Close Program", 57665}}},
+        {"View", {{"&Toolbar", 59392}}},
+        {"Component",
+         {{"&Plane Flight", 32862},
+          {"Personality &Type", 32861},
+          {"&Attribute Ratings", 32900},
+          {"&Life Analyzer", 32860},
+          {nullptr, 0},
+          {"&Career Brainstormer", 32809}}},
+        {"Help",
+         {{"Help on This &Screen", 33089},
+          {nullptr, 0},
+          {"&Help Topics", 57667},
+          {"&Index", 57666},
+          {"&Using Help", 57668},
+          {nullptr, 0},
+          {"&About Vocatrix..", 57664},
+          {"&Product Support", 32773}}},
     };
     CMainFrame* main = CreateMain();
     ASSERT_NE(main, nullptr);
@@ -641,20 +651,20 @@ TEST(SharedCommandPromptTest, AreTheStringsOfTheCommandNumbers)
         const char* text;
     };
     const Prompt prompts[] = {
-        { ID_HELP_TIPS, "Explain key elements of the window" },
-        { ID_VIEW_PREV_SCREEN, "Go back to the previous screen" },
-        { ID_VIEW_NEXT_SCREEN, "Go to the next screen" },
-        { ID_VIEW_INTRO, "Show the introduction" },
-        { ID_VIEW_ATTRIBUTES_INTRO, "Show the introduction to the Attribute Rating exercise" },
-        { ID_VIEW_ATTRIBUTES_SUMMARY, "Show the career criteria that results from the Attribute Rating " },
-        { ID_VIEW_SEARCH_INTRO, "Show the introduction to the Career Brainstormer" },
-        { ID_VIEW_PLANE_INTRO, "Show the introduction to the magazine rack" },
-        { ID_VIEW_PLANE_SEATS_INTRO, "Show the introduction to the seat selection" },
-        { ID_VIEW_PLANE_SUMMARY, "Show the career criteria that results from the Plane Exercise" },
-        { ID_VIEW_JOURNAL_INTRO, "Show the introduction to the Life Analyzer exercise" },
-        { ID_VIEW_JOURNAL_SUMMARY, "Show the career criteria that results from the Life Analyzer exercise" },
-        { ID_VIEW_PTYPE_INTRO, "Show the introduction to the Personality Type Test" },
-        { ID_VIEW_PTYPE_SUMMARY, "Show the career criteria that results from the Personality Type Test" },
+        {ID_HELP_TIPS, "Explain key elements of the window"},
+        {ID_VIEW_PREV_SCREEN, "Go back to the previous screen"},
+        {ID_VIEW_NEXT_SCREEN, "Go to the next screen"},
+        {ID_VIEW_INTRO, "Show the introduction"},
+        {ID_VIEW_ATTRIBUTES_INTRO, "Show the introduction to the Attribute Rating exercise"},
+        {ID_VIEW_ATTRIBUTES_SUMMARY, "Show the career criteria that results from the Attribute Rating "},
+        {ID_VIEW_SEARCH_INTRO, "Show the introduction to the Career Brainstormer"},
+        {ID_VIEW_PLANE_INTRO, "Show the introduction to the magazine rack"},
+        {ID_VIEW_PLANE_SEATS_INTRO, "Show the introduction to the seat selection"},
+        {ID_VIEW_PLANE_SUMMARY, "Show the career criteria that results from the Plane Exercise"},
+        {ID_VIEW_JOURNAL_INTRO, "Show the introduction to the Life Analyzer exercise"},
+        {ID_VIEW_JOURNAL_SUMMARY, "Show the career criteria that results from the Life Analyzer exercise"},
+        {ID_VIEW_PTYPE_INTRO, "Show the introduction to the Personality Type Test"},
+        {ID_VIEW_PTYPE_SUMMARY, "Show the career criteria that results from the Personality Type Test"},
     };
     for (const Prompt& p : prompts) {
         SCOPED_TRACE(p.id);
@@ -663,8 +673,8 @@ TEST(SharedCommandPromptTest, AreTheStringsOfTheCommandNumbers)
         EXPECT_STREQ(entry->text, p.text);
     }
     // Commands without a prompt.
-    for (UINT id : { ID_VIEW_PLANE_MAGS_INTRO, ID_TOOLBAR_HELP_SLOT, ID_HELP_DEMO_INIT, ID_HELP_THIS_SCREEN })
+    for (UINT id : {ID_VIEW_PLANE_MAGS_INTRO, ID_TOOLBAR_HELP_SLOT, ID_HELP_DEMO_INIT, ID_HELP_THIS_SCREEN})
         EXPECT_EQ(CResourceTables::FindString(id), nullptr) << id;
 }
 
-} // namespace
+}   // namespace

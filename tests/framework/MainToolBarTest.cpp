@@ -1,27 +1,27 @@
 // The main toolbar: hover tips, the Next Screen picture and the frames
 // whose buttons it shows.
-#include "framework/MainToolBar.h"
+#include <gtest/gtest.h>
 
 #include <QWidget>
 #include <QWindow>
-#include <QtTest/QTest>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
+#include <QtTest/QTest>
 
+#include "app/program/ComponentScreens.h"
+#include "framework/MainToolBar.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/core/Wnd.h"
-#include "app/program/ComponentScreens.h"
+#include "platform/ui/harness/TestHarness.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
         RegisterFrameworkPictures();
         RegisterComponentScreens();
         GetStockBrushes().CreateFonts();
-        ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT { 40, 30, 1840, 330 }, nullptr));
+        ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT{40, 30, 1840, 330}, nullptr));
         ASSERT_TRUE(m_bar.Create(&m_host));
         ASSERT_TRUE(m_bar.SetSizes(CSize(91, 21), CSize(84, 15)));
     }
@@ -55,8 +55,8 @@ protected:
     // buttons, all hidden.
     void SetUpAnalyzer(CSerialFrame* owner = nullptr)
     {
-        CComboBox* combos[] = { &m_month, &m_day, &m_year };
-        CBitmapButton* buttons[] = { &m_prevList, &m_nextList, &m_help };
+        CComboBox* combos[] = {&m_month, &m_day, &m_year};
+        CBitmapButton* buttons[] = {&m_prevList, &m_nextList, &m_help};
         ASSERT_TRUE(ApplyToolbarSetup(m_bar, TOOLBAR_SETUP_ANALYZER, owner, combos, buttons));
     }
     void SetUpKind(ToolbarSetupKind kind, CSerialFrame* owner)
@@ -102,16 +102,16 @@ TEST_F(MainToolBarTest, ShowsAControlsTipOnlyWhileTheControlIsVisible)
         CWnd* control;
         int index;
         bool visible;
-        const char* tip; // null: none
+        const char* tip;   // null: none
     };
     const Case cases[] = {
-        { "hidden month box", &m_month, 8, false, nullptr },
-        { "visible month box", &m_month, 8, true, "Month" },
-        { "hidden year box", &m_year, 12, false, nullptr },
-        { "visible year box", &m_year, 12, true, "Year" },
-        { "hidden help button", &m_help, 18, false, nullptr },
-        { "visible help button", &m_help, 18, true, "Context Help" },
-        { "visible next list button", &m_nextList, 16, true, "Next List" },
+        {"hidden month box", &m_month, 8, false, nullptr},
+        {"visible month box", &m_month, 8, true, "Month"},
+        {"hidden year box", &m_year, 12, false, nullptr},
+        {"visible year box", &m_year, 12, true, "Year"},
+        {"hidden help button", &m_help, 18, false, nullptr},
+        {"visible help button", &m_help, 18, true, "Context Help"},
+        {"visible next list button", &m_nextList, 16, true, "Next List"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,10 +154,10 @@ TEST_F(MainToolBarTest, TheCursorOverAShownControlReachesItsTip)
         int index;
         const char* tip;
     };
-    for (const Case& c : { Case { 18, "Context Help" }, Case { 8, "Month" } }) {
+    for (const Case& c : {Case{18, "Context Help"}, Case{8, "Month"}}) {
         SCOPED_TRACE(c.tip);
         m_bar.HideHoverTip();
-        moveTo(CentreOf(0)); // from a plain button of the bar
+        moveTo(CentreOf(0));   // from a plain button of the bar
         const CPoint cursor = moveTo(CentreOf(c.index));
         EXPECT_EQ(cursor, CentreOf(c.index));
         m_bar.ShowHoverTip(cursor);
@@ -172,7 +172,7 @@ TEST_F(MainToolBarTest, MovingOntoAHiddenControlTakesTheShownTipAway)
     m_bar.ShowHoverTip(CentreOf(0));
     ASSERT_TRUE(TipShown());
     ASSERT_EQ(TipText(), "Close Life Analyzer");
-    m_bar.ShowHoverTip(CentreOf(10)); // the hidden day box
+    m_bar.ShowHoverTip(CentreOf(10));   // the hidden day box
     EXPECT_FALSE(TipShown());
     EXPECT_EQ(m_bar.GetHoverIndex(), -1);
 }
@@ -205,12 +205,12 @@ TEST_F(MainToolBarTest, AGapOrAButtonWithoutTipLeavesTheShownTipAsItIs)
     SetUpAnalyzer();
     m_bar.ShowHoverTip(CentreOf(6));
     ASSERT_EQ(TipText(), "Context Tip");
-    m_bar.ShowHoverTip(CentreOf(7)); // the gap after it
+    m_bar.ShowHoverTip(CentreOf(7));   // the gap after it
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(TipText(), "Context Tip");
     CRect bar;
     m_bar.GetClientRect(&bar);
-    m_bar.ShowHoverTip(CPoint(bar.right - 2, bar.top + 2)); // past the last button
+    m_bar.ShowHoverTip(CPoint(bar.right - 2, bar.top + 2));   // past the last button
     EXPECT_TRUE(TipShown());
 }
 
@@ -219,7 +219,7 @@ TEST_F(MainToolBarTest, AGapOrAButtonWithoutTipLeavesTheShownTipAsItIs)
 TEST_F(MainToolBarTest, PlacesTheTipCentredUnderItsButton)
 {
     SetUpAnalyzer();
-    for (int index : { 2, 4, 14 }) {
+    for (int index : {2, 4, 14}) {
         SCOPED_TRACE("button " + std::to_string(index));
         m_bar.HideHoverTip();
         if (index == 14)
@@ -256,13 +256,17 @@ TEST_F(MainToolBarTest, MovesATipThatWouldStickOutIntoTheWindow)
     CRect area;
     m_host.GetClientRect(&area);
     m_host.ClientToScreen(&area);
-    ASSERT_EQ(area.right - 3, [&] { CRect r = help; m_bar.ClientToScreen(&r); return r.right; }());
+    ASSERT_EQ(area.right - 3, [&] {
+        CRect r = help;
+        m_bar.ClientToScreen(&r);
+        return r.right;
+    }());
 
     struct Case {
         int index;
-        bool left; // moved against the left edge, else the right
+        bool left;   // moved against the left edge, else the right
     };
-    for (const Case& c : { Case { 0, true }, Case { 18, false } }) {
+    for (const Case& c : {Case{0, true}, Case{18, false}}) {
         SCOPED_TRACE(c.index);
         m_bar.HideHoverTip();
         m_bar.ShowHoverTip(CentreOf(c.index));
@@ -334,12 +338,8 @@ TEST_F(MainToolBarTest, GivesTheNextScreenButtonItsPictureForTheScreen)
         int image;
     };
     const Case cases[] = {
-        { TOOLBAR_SETUP_PTYPE, TRUE, 4 },
-        { TOOLBAR_SETUP_PTYPE, FALSE, 2 },
-        { TOOLBAR_SETUP_SEARCH, TRUE, 5 },
-        { TOOLBAR_SETUP_SEARCH, FALSE, 2 },
-        { TOOLBAR_SETUP_ANALYZER, TRUE, 4 },
-        { TOOLBAR_SETUP_ATTRIBUTES, TRUE, 4 },
+        {TOOLBAR_SETUP_PTYPE, TRUE, 4},   {TOOLBAR_SETUP_PTYPE, FALSE, 2},   {TOOLBAR_SETUP_SEARCH, TRUE, 5},
+        {TOOLBAR_SETUP_SEARCH, FALSE, 2}, {TOOLBAR_SETUP_ANALYZER, TRUE, 4}, {TOOLBAR_SETUP_ATTRIBUTES, TRUE, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(GetToolbarSetup(c.kind).frameName + std::string(c.last ? " last" : " not last"));
@@ -396,9 +396,9 @@ TEST_F(MainToolBarTest, TheFrameThatShowedTheButtonsBeforeHidesItsControlsOnce)
 
 TEST_F(MainToolBarTest, FailsWithoutItsStripBitmap)
 {
-    const UINT ids[] = { 32776, 0, 32983 };
-    const CMainToolBar::TipSpec tips[] = { { "Close Test", 32776 }, { nullptr, 0 }, { "Back", 32983 } };
-    const CMainToolBar::PlaceholderSpec gaps[] = { { -1, 0 } };
+    const UINT ids[] = {32776, 0, 32983};
+    const CMainToolBar::TipSpec tips[] = {{"Close Test", 32776}, {nullptr, 0}, {"Back", 32983}};
+    const CMainToolBar::PlaceholderSpec gaps[] = {{-1, 0}};
     EXPECT_FALSE(m_bar.SetupToolbar(4242, ids, 3, tips, gaps, nullptr, nullptr, nullptr, 4));
 }
 
@@ -409,9 +409,9 @@ TEST_F(MainToolBarTest, KeepsAtMostFortyNineTips)
     std::vector<CMainToolBar::TipSpec> tips(60);
     for (int i = 0; i < 60; ++i) {
         ids[static_cast<std::size_t>(i)] = 40000u + static_cast<UINT>(i);
-        tips[static_cast<std::size_t>(i)] = { "Tip", 40000u + static_cast<UINT>(i) };
+        tips[static_cast<std::size_t>(i)] = {"Tip", 40000u + static_cast<UINT>(i)};
     }
-    const CMainToolBar::PlaceholderSpec gaps[] = { { -1, 0 } };
+    const CMainToolBar::PlaceholderSpec gaps[] = {{-1, 0}};
     ASSERT_TRUE(m_bar.SetupToolbar(2, ids.data(), 60, tips.data(), gaps, nullptr, nullptr, nullptr, 4));
     EXPECT_EQ(m_bar.GetTipCount(), CMainToolBar::kMaxTips - 1);
     EXPECT_EQ(m_bar.GetTip(48).index, 48);
@@ -428,4 +428,4 @@ TEST_F(MainToolBarTest, ASetUpReplacesTheTipsOfTheOneBefore)
     EXPECT_EQ(TipText(), "Print Test Results");
 }
 
-} // namespace
+}   // namespace

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/AppPaths.h"
-#include "vocabulary/AttrTables.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/RichIntroCtrl.h"
 #include "framework/RichPromptCtrl.h"
@@ -18,12 +17,13 @@
 #include "framework/RichTextCtrl.h"
 #include "platform/base/File.h"
 #include "platform/base/Rect.h"
+#include "platform/ui/controls/Static.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/frames/ScrollView.h"
-#include "platform/ui/controls/Static.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "tests/support/TempDir.h"
+#include "vocabulary/AttrTables.h"
 
 namespace fs = std::filesystem;
 
@@ -75,10 +75,7 @@ std::string Lines(int count)
 
 class RichTextCtrlTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, Rect(0, 0, 400, 300), nullptr));
-    }
+    void SetUp() override { ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, Rect(0, 0, 400, 300), nullptr)); }
     ~RichTextCtrlTest() override
     {
         harness::DeliverPosted();
@@ -103,8 +100,8 @@ TEST_F(RichTextCtrlTest, TextShowsOnItsSharedColour)
         {"gray", Rtf("text"), SC_GRAY, TRUE, RGB(192, 192, 192), FALSE},
         {"offwhite", Rtf("text"), SC_OFFWHITE, TRUE, RGB(255, 251, 240), FALSE},
         {"palette-relative green", Rtf("text"), SC_LT_GREEN, TRUE, RGB(128, 192, 192), TRUE},
-        {"RTF without text", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\pard\plain })", SC_WHITE, FALSE,
-         RGB(255, 255, 255), FALSE},
+        {"RTF without text", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\pard\plain })", SC_WHITE, FALSE, RGB(255, 255, 255),
+         FALSE},
         {"nothing at all", "", SC_GRAY, FALSE, RGB(192, 192, 192), FALSE},
     };
     for (const auto& c : cases) {
@@ -292,10 +289,7 @@ protected:
         ASSERT_TRUE(m_placeholder.Create("", WS_CHILD | WS_VISIBLE, Rect(5, 6, 200, 100), &m_dialog,
                                          CRichTextCtrl::kPlaceholderId));
     }
-    void TearDown() override
-    {
-        SetProgramFolder(m_oldFolder.c_str());
-    }
+    void TearDown() override { SetProgramFolder(m_oldFolder.c_str()); }
     void Write(const char* name, const std::string& text)
     {
         std::ofstream(m_dir / "system" / name, std::ios::binary) << text;
@@ -368,4 +362,4 @@ TEST_F(RichTextFileTest, WithoutAFileNameTheTextIsShown)
     EXPECT_FALSE(m_placeholder.IsWindowVisible());
 }
 
-}  // namespace
+}   // namespace

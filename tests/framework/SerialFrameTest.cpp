@@ -10,28 +10,28 @@
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
 #include "app/AccountDoc.h"
 #include "app/MessageBoxRoutine.h"
+#include "app/program/ComponentScreens.h"
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"
 #include "framework/MainFrame.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/frames/MDIFrameWnd.h"
 #include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/frames/View.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/MDIFrameWnd.h"
+#include "platform/ui/frames/View.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
-#include "app/program/ComponentScreens.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -60,8 +60,8 @@ protected:
 
 // What the test views see and do during their initial update.
 struct ViewScript {
-    CWnd* probe = nullptr;     // gets a deferred probe message
-    bool failInit = false;     // the view cannot build its screen
+    CWnd* probe = nullptr;   // gets a deferred probe message
+    bool failInit = false;   // the view cannot build its screen
     bool queueWasActive = false;
     int initialUpdates = 0;
     int live = 0;
@@ -374,8 +374,7 @@ protected:
         context.m_pNewViewClass = viewClass;
         context.m_pCurrentDoc = m_pAccount;
         auto* frame = new Frame;
-        if (!frame->LoadFrame(kExerciseResource, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMain,
-                              &context))
+        if (!frame->LoadFrame(kExerciseResource, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMain, &context))
             return nullptr;   // the frame has deleted itself
         frame->InitialUpdateFrame(nullptr, TRUE);
         return frame;
@@ -956,8 +955,8 @@ TEST_F(SerialFrameTest, TipTourStartsByItselfOnlyWhenTheScreensFlagIsSet)
 
         auto* view = dynamic_cast<CFormViewEx*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
-        const bool touring = view->GetTipGuide() && view->GetTipGuide()->IsActive() &&
-                             view->GetTipGuide()->IsBalloonShown();
+        const bool touring =
+            view->GetTipGuide() && view->GetTipGuide()->IsActive() && view->GetTipGuide()->IsBalloonShown();
         EXPECT_EQ(touring, flag == TRUE);
         frame->CloseFrame();
     }
@@ -1057,4 +1056,4 @@ TEST_F(SerialFrameToolbarTest, ClosedFrameIsForgottenByTheToolbar)
     }
 }
 
-}  // namespace
+}   // namespace

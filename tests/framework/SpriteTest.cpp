@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <vector>
 
 #include "framework/FormViewEx.h"
@@ -166,14 +165,13 @@ TEST_F(SpriteTest, HitsNeedAnOpaquePixelOffTheFirstRowAndColumn)
         CSprite* expected;
     };
     const Case cases[] = {
-        {20, 25, nullptr},   // the back sprite's first column
-        {25, 20, nullptr},   // its first row
-        {21, 21, back},
-        {24, 26, back},      // the front sprite's first column lies over the back one
-        {26, 26, front},     // both under the point: the front one (lower Z)
-        {28, 28, back},      // the hole shows the back sprite
-        {32, 32, front},     // beyond the back sprite
-        {34, 34, nullptr},   // one past the front sprite's right edge
+        {20, 25, nullptr},                   // the back sprite's first column
+        {25, 20, nullptr},                   // its first row
+        {21, 21, back},    {24, 26, back},   // the front sprite's first column lies over the back one
+        {26, 26, front},                     // both under the point: the front one (lower Z)
+        {28, 28, back},                      // the hole shows the back sprite
+        {32, 32, front},                     // beyond the back sprite
+        {34, 34, nullptr},                   // one past the front sprite's right edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -181,4 +179,4 @@ TEST_F(SpriteTest, HitsNeedAnOpaquePixelOffTheFirstRowAndColumn)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "vocabulary/AttrTables.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/SysColors.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -133,4 +133,4 @@ TEST(StockBrushesTest, ProgramWideInstanceIsReadyUntilTheApplicationInstallsItsO
     EXPECT_EQ(&GetStockBrushes(), &fallback);
 }
 
-}  // namespace
+}   // namespace

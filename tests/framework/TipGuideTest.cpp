@@ -42,8 +42,8 @@ TEST_F(TipGuideTest, MovingStepsOverTipsWithoutTextAndEndsPastEitherEnd)
         BOOL forward;
         int expected;
     } const cases[] = {
-        {0, TRUE, 1}, {1, TRUE, 1}, {2, TRUE, 3}, {4, TRUE, 4}, {5, TRUE, -1},
-        {2, FALSE, 1}, {0, FALSE, -1}, {-1, TRUE, -1},
+        {0, TRUE, 1},  {1, TRUE, 1},  {2, TRUE, 3},   {4, TRUE, 4},
+        {5, TRUE, -1}, {2, FALSE, 1}, {0, FALSE, -1}, {-1, TRUE, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << (c.forward ? " forward" : " backward"));
@@ -75,11 +75,10 @@ TEST_F(TipGuideTest, APointFindsTheFirstTipWithTextWhoseRectangleHoldsIt)
     struct Case {
         int x, y, expected;
     } const cases[] = {
-        {5, 5, -1},      // only the record without a text covers it
-        {15, 15, 1},     // both A and B: table order wins
-        {30, 30, 3},
-        {40, 40, -1},    // right and bottom edges lie outside
-        {205, 205, 4},   // the second rectangle of C
+        {5, 5, -1},                     // only the record without a text covers it
+        {15, 15, 1},                    // both A and B: table order wins
+        {30, 30, 3},    {40, 40, -1},   // right and bottom edges lie outside
+        {205, 205, 4},                  // the second rectangle of C
         {500, 500, -1},
     };
     for (const Case& c : cases) {
@@ -105,7 +104,7 @@ TEST(TipStripTest, TheStripShowsWhichButtonsWork)
         BOOL intro, first, last, picked;
         UINT strip;
     } const cases[] = {
-        {TRUE, TRUE, TRUE, FALSE, 683},  {FALSE, TRUE, TRUE, TRUE, 686},   {FALSE, TRUE, TRUE, FALSE, 685},
+        {TRUE, TRUE, TRUE, FALSE, 683},   {FALSE, TRUE, TRUE, TRUE, 686},  {FALSE, TRUE, TRUE, FALSE, 685},
         {FALSE, TRUE, FALSE, FALSE, 680}, {FALSE, FALSE, TRUE, TRUE, 681}, {FALSE, FALSE, TRUE, FALSE, 684},
         {FALSE, FALSE, FALSE, TRUE, 583},
     };
@@ -150,4 +149,4 @@ TEST(TipArrowTest, WhitePixelsOfTheArrowLeaveTheScreenBelowUntouched)
     target.SelectObject(old);
 }
 
-}  // namespace
+}   // namespace

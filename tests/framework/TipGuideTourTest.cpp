@@ -5,20 +5,20 @@
 #include <QTimer>
 #include <string>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
 #include "framework/FormViewEx.h"
 #include "framework/OverlayBitmapWnd.h"
 #include "framework/SerialFrame.h"
 #include "framework/StockBrushes.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
-#include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/harness/TestHarness.h"
-#include "platform/ui/core/WinApp.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr UINT kTourDialog = 61501;
 const DialogTemplate kDialogs[] = {{kTourDialog, "", 200, 150, nullptr, 0, 0, nullptr, 0}};
 const CResourceModule kModule = {"TipGuideTourTest", kDialogs, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
-}  // namespace
+}   // namespace
 
 // A screen with three records, the middle one without a text. Each tip's
 // area is a square of the view; the arrow points at its top-left corner.
@@ -149,15 +149,15 @@ TEST_F(TipGuideTourTest, TourRunsFromTheIntroductionThroughNextPrevAndClose)
         {nullptr, 0, 680},   // the first tip: Prev greyed
         {"Next", 2, 684},    // over the record without text; the last: Click to End Tips
         {"Prev", 0, 680},
-        {"Prev", 0, 680},    // on the first tip Prev does nothing
+        {"Prev", 0, 680},   // on the first tip Prev does nothing
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button ? step.button : "first");
         if (step.button) {
             balloon = guide->GetBalloon();
             ASSERT_NE(balloon, nullptr);
-            harness::Click(balloon, Centre(std::string(step.button) == "Next" ? balloon->GetNextRect()
-                                                                               : balloon->GetPrevRect()));
+            harness::Click(
+                balloon, Centre(std::string(step.button) == "Next" ? balloon->GetNextRect() : balloon->GetPrevRect()));
         }
         EXPECT_EQ(guide->GetCurrentTip(), step.tip);
         ASSERT_NE(guide->GetBalloon(), nullptr);
@@ -245,4 +245,4 @@ TEST_F(TipGuideTourTest, AResizeShowsTheSameTipAgainAtItsNewPlace)
     EXPECT_EQ(guide->GetArrowPos(), CPoint(m_view->tips[0].x, m_view->tips[0].y));
 }
 
-}  // namespace
+}   // namespace

@@ -6,22 +6,22 @@
 // file of a test program includes this and instantiates the table tests
 // with its set-ups (ToolbarSetupName names them).
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "generated/FrameworkPictures.h"
-#include "generated/FrameworkResources.h"
-
 #include "framework/MainToolBar.h"
 #include "framework/StockBrushes.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/FrameworkPictures.h"
+#include "generated/FrameworkResources.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/DialogItems.h"
 #include "resources/FrameworkIds.h"
 
 // What one place of the toolbar must be: a picture button (91 wide), a
@@ -32,18 +32,9 @@ struct Item {
     UINT id;
     int width;
 };
-constexpr Item B(UINT id)
-{
-    return { Place::Button, id, 91 };
-}
-constexpr Item G(int width)
-{
-    return { Place::Gap, 0, width };
-}
-constexpr Item C(UINT id, int width)
-{
-    return { Place::Control, id, width };
-}
+constexpr Item B(UINT id) { return {Place::Button, id, 91}; }
+constexpr Item G(int width) { return {Place::Gap, 0, width}; }
+constexpr Item C(UINT id, int width) { return {Place::Control, id, width}; }
 
 struct Tip {
     int index;
@@ -53,7 +44,7 @@ struct Tip {
 
 struct Expected {
     ToolbarSetupKind kind;
-    void (*registerScreens)(); // the screens whose set-up it is; null: the framework's own
+    void (*registerScreens)();   // the screens whose set-up it is; null: the framework's own
     UINT bitmap;
     std::vector<Item> items;
     std::vector<Tip> tips;
@@ -67,7 +58,7 @@ protected:
         RegisterFrameworkResources();
         RegisterFrameworkPictures();
         GetStockBrushes().CreateFonts();
-        ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT { 0, 0, 1800, 200 }, nullptr));
+        ASSERT_TRUE(m_host.Create("host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1800, 200}, nullptr));
         ASSERT_TRUE(m_bar.Create(&m_host));
         ASSERT_TRUE(m_bar.SetSizes(CSize(91, 21), CSize(84, 15)));
     }

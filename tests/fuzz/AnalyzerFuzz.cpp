@@ -108,7 +108,8 @@ void WriteSeeds(const char* folder)
 {
     CJournal journal;
     auto add = [&journal](int y, int m, int d, const char* text, int rating) {
-        CEntryInfo* entry = journal.FindYear(y, FIND_CREATE)->FindMonth(m, FIND_CREATE)->FindDay(d, FIND_CREATE)->AddNewEntry();
+        CEntryInfo* entry =
+            journal.FindYear(y, FIND_CREATE)->FindMonth(m, FIND_CREATE)->FindDay(d, FIND_CREATE)->AddNewEntry();
         entry->m_strDescription = text;
         entry->m_nRating = rating;
         return entry;
@@ -140,7 +141,7 @@ void WriteSeeds(const char* folder)
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -167,15 +168,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             journal.RunAnalysis();
             FormatEveryLine();
             const Bytes saved = Store([&](CArchive& ar) { journal.StoreDataFile(ar, TRUE); });
-            CheckSavedAgain(saved, [](CArchive& ar, CJournal& j) { j.LoadDataFile(ar); },
-                            [](CArchive& ar, CJournal& j) { j.StoreDataFile(ar, TRUE); });
+            CheckSavedAgain(
+                saved, [](CArchive& ar, CJournal& j) { j.LoadDataFile(ar); },
+                [](CArchive& ar, CJournal& j) { j.StoreDataFile(ar, TRUE); });
             break;
         }
         case 1: {
             Load(path, [&](CArchive& ar) { journal.LoadInitData(ar); });
             const Bytes saved = Store([&](CArchive& ar) { journal.StoreInitData(ar); });
-            CheckSavedAgain(saved, [](CArchive& ar, CJournal& j) { j.LoadInitData(ar); },
-                            [](CArchive& ar, CJournal& j) { j.StoreInitData(ar); });
+            CheckSavedAgain(
+                saved, [](CArchive& ar, CJournal& j) { j.LoadInitData(ar); },
+                [](CArchive& ar, CJournal& j) { j.StoreInitData(ar); });
             break;
         }
         default:

@@ -28,7 +28,7 @@ public:
 };
 IMPLEMENT_SERIAL(CFuzzItem, CObject, 1)
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -51,7 +51,7 @@ volatile std::size_t g_textBytes = 0;   // keeps the text walks
 
 std::size_t Touch(const char* text) { return text ? std::strlen(text) : 0; }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -135,7 +135,7 @@ void WriteSeeds(const char* folder)
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <string>
 
-#include "vocabulary/AttrTables.h"
 #include "plane/PlaneDataFile.h"
 #include "plane/PlaneExercise.h"
 #include "platform/base/Exception.h"
 #include "platform/base/MessageBox.h"
 #include "tests/fuzz/FuzzTempFile.h"
+#include "vocabulary/AttrTables.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void WriteSeed()
     file.LoadData(exercise);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -15,16 +15,16 @@
 #include <string>
 #include <string_view>
 
-#include "attributes/screens/IntroViewAttributes.h"
 #include "analyzer/screens/IntroViewJournal.h"
+#include "attributes/screens/IntroViewAttributes.h"
+#include "brainstormer/screens/IntroViewSearch.h"
+#include "brainstormer/screens/IntroViewSearch2.h"
+#include "framework/RichTextCtrl.h"
 #include "personality/screens/IntroViewPType.h"
 #include "personality/screens/IntroViewPType2.h"
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
-#include "brainstormer/screens/IntroViewSearch.h"
-#include "brainstormer/screens/IntroViewSearch2.h"
-#include "framework/RichTextCtrl.h"
 #include "platform/ui/richtext/RtfImporter.h"
 
 namespace {
@@ -53,7 +53,7 @@ void WriteSeeds(const char* folder)
         }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -38,7 +38,8 @@ void RemoveProgramFolder()
     ::rmdir(g_folder.c_str());
 }
 
-void PutUser(ByteWriter& w, const std::string& name, const std::string& password, const std::string& folder, std::uint32_t created)
+void PutUser(ByteWriter& w, const std::string& name, const std::string& password, const std::string& folder,
+             std::uint32_t created)
 {
     w.ShortString(name).ShortString(password).ShortString(folder).Dword(created);
     w.Dword(0).Dword(0).ShortString("").ShortString("").Dword(946688460);
@@ -59,7 +60,7 @@ void WriteSeed(const char* folder)
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -105,7 +106,7 @@ void RunInput(const std::uint8_t* data, std::size_t size)
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

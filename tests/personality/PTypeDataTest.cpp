@@ -55,7 +55,8 @@ std::vector<int> WeightsOf(const PreferenceScores& scores)
 
 std::vector<RatingItem> Criteria(const CAccountDoc& doc)
 {
-    return std::vector<RatingItem>(doc.m_PTypeCriteria.GetItems(), doc.m_PTypeCriteria.GetItems() + doc.m_PTypeCriteria.GetCount());
+    return std::vector<RatingItem>(doc.m_PTypeCriteria.GetItems(),
+                                   doc.m_PTypeCriteria.GetItems() + doc.m_PTypeCriteria.GetCount());
 }
 
 void ExpectCriteria(const CAccountDoc& doc, const std::vector<int>& weights)
@@ -163,7 +164,7 @@ TEST(PTypeDataTest, OnlyEvaluatedTestsInUseAreCounted)
     EXPECT_EQ(first, "");
     SaveTest(data, 0, "Open", kENFP, false);
     SaveTest(data, 1, "Done", kENFP);
-    SaveTest(data, 2, "", kISTJ);          // deleted, its type still there
+    SaveTest(data, 2, "", kISTJ);   // deleted, its type still there
     EXPECT_EQ(data.CountEvaluatedTests(&first), 1);
     EXPECT_EQ(first, "Done");
     SaveTest(data, 2, "Later", kISTJ);
@@ -285,7 +286,8 @@ TEST(PTypeDataTest, SettingTheSameActiveTestAgainChangesNothingUnlessTheXTypeIsA
     data.SetActiveTest(CPTypeData::kXTypeMarker);   // applied again
     data.SetActiveTest("");
     data.SetActiveTest(nullptr);
-    EXPECT_EQ(data.changes, (std::vector<std::string>{"Test1", CPTypeData::kXTypeMarker, CPTypeData::kXTypeMarker, ""}));
+    EXPECT_EQ(data.changes,
+              (std::vector<std::string>{"Test1", CPTypeData::kXTypeMarker, CPTypeData::kXTypeMarker, ""}));
 }
 
 TEST(PTypeDataTest, TheMarkerFillsTheNameFieldAndLongerNamesAreCut)
@@ -378,4 +380,4 @@ TEST(PTypeDataTest, ANewFrameStartsWithNoActiveTypeAndAllTipsOn)
     EXPECT_EQ(data.GetActiveType(), "");
 }
 
-}  // namespace
+}   // namespace

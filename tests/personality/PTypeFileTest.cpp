@@ -219,8 +219,7 @@ TEST(PTypeFileTest, FixedFieldsAreCutAtTheirLastByteAndTheirTailsCleared)
     EXPECT_STREQ(data.m_szXTypeCode, "IN");
     tail.activeName = "Test1";
     tail.xTypeCode = "IN";
-    EXPECT_EQ(WriteBytes([&](CArchive& ar) { data.Store(ar, TRUE); }),
-              File(tail, s.slots[0], s.slots[1], s.slots[2]));
+    EXPECT_EQ(WriteBytes([&](CArchive& ar) { data.Store(ar, TRUE); }), File(tail, s.slots[0], s.slots[1], s.slots[2]));
 }
 
 TEST(PTypeFileTest, AnActiveNameThatNamesNoSavedTestReadsAsEmpty)
@@ -232,9 +231,9 @@ TEST(PTypeFileTest, AnActiveNameThatNamesNoSavedTestReadsAsEmpty)
     const Case cases[] = {
         {"Test1", "Test1"},
         {"Half done", "Half done"},
-        {"test1", ""},                 // names are compared exactly
+        {"test1", ""},   // names are compared exactly
         {"Gone", ""},
-        {"", ""},                      // the deleted test's slot has no name
+        {"", ""},   // the deleted test's slot has no name
         {CPTypeData::kXTypeMarker, CPTypeData::kXTypeMarker},
     };
     for (const Case& c : cases) {
@@ -290,8 +289,9 @@ TEST(PTypeFileTest, EvaluationTimesAreUnsignedThirtyTwoBitSeconds)
         s.slots[0].time = c.stored;
         const Bytes bytes = File(s.header, s.slots[0], s.slots[1], s.slots[2]);
         const Bytes timeBytes(bytes.begin() + kTimeOffset, bytes.begin() + kTimeOffset + 4);
-        EXPECT_EQ(timeBytes, (Bytes{static_cast<std::uint8_t>(c.stored), static_cast<std::uint8_t>(c.stored >> 8),
-                                    static_cast<std::uint8_t>(c.stored >> 16), static_cast<std::uint8_t>(c.stored >> 24)}));
+        EXPECT_EQ(timeBytes,
+                  (Bytes{static_cast<std::uint8_t>(c.stored), static_cast<std::uint8_t>(c.stored >> 8),
+                         static_cast<std::uint8_t>(c.stored >> 16), static_cast<std::uint8_t>(c.stored >> 24)}));
         CPTypeData data = Loaded(bytes);
         EXPECT_EQ(data.m_tests[0].m_timeEvaluated.GetTime(), static_cast<std::time_t>(c.stored));
         EXPECT_EQ(data.m_tests[0].m_timeEvaluated.GetYear(), c.year);
@@ -364,9 +364,8 @@ TEST(PTypeFileTest, DemonstrationAnswersAreEightyValuesAndNothingElseIsRead)
     for (std::size_t size : {0u, 4u, 319u}) {
         SCOPED_TRACE(size);
         CPTypeInitData shortDemo;
-        ReadBytes(Bytes(exact.begin(), exact.begin() + static_cast<long>(size)), [&](CArchive& ar) {
-            EXPECT_THROW(shortDemo.Serialize(ar), CArchiveException);
-        });
+        ReadBytes(Bytes(exact.begin(), exact.begin() + static_cast<long>(size)),
+                  [&](CArchive& ar) { EXPECT_THROW(shortDemo.Serialize(ar), CArchiveException); });
     }
 }
 
@@ -383,4 +382,4 @@ TEST(PTypeFileTest, ATestIsAClassThatCanBeCreatedByName)
     EXPECT_EQ(test->m_nAnswers[0], kAnswerUnanswered);
 }
 
-}  // namespace
+}   // namespace

@@ -131,4 +131,4 @@ Bytes WriteBytes(Write write, const Bytes& before = {})
     return TempDir::ReadAll(path);
 }
 
-}  // namespace ptype_images
+}   // namespace ptype_images

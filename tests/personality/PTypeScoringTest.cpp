@@ -69,7 +69,7 @@ TEST(PTypeScoringTest, AnAnswerScoresForTheSideItLeansTo)
         int points;
     };
     const Case cases[] = {
-        {0, STYLE_J, 2}, {1, STYLE_J, 1}, {2, STYLE_NONE, 0}, {3, STYLE_P, 1},
+        {0, STYLE_J, 2}, {1, STYLE_J, 1},     {2, STYLE_NONE, 0}, {3, STYLE_P, 1},
         {4, STYLE_P, 2}, {-1, STYLE_NONE, 0}, {5, STYLE_NONE, 0}, {-2, STYLE_NONE, 0},
     };
     for (const Case& c : cases) {
@@ -245,8 +245,7 @@ TEST(PTypeScoringTest, PairWeightsStepAtFourteenAndThirtyPointsApart)
         int larger, smaller, strength;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},   {1, 1, 0, 0},   {13, 1, 0, 0},  {14, 1, -1, 1},
-        {29, 1, -1, 1}, {30, 2, -2, 2}, {40, 2, -2, 2},
+        {0, 0, 0, 0}, {1, 1, 0, 0}, {13, 1, 0, 0}, {14, 1, -1, 1}, {29, 1, -1, 1}, {30, 2, -2, 2}, {40, 2, -2, 2},
     };
     for (const Case& c : cases) {
         for (bool firstLarger : {true, false}) {
@@ -293,9 +292,8 @@ TEST(PTypeScoringTest, OnlyMatchingWeightPairsHaveAStrength)
         int w1, w2, strength;
     };
     const Case cases[] = {
-        {2, -2, 2},  {-2, 2, 2},  {1, -1, 1},  {-1, 1, 1},  {1, 0, 0},  {0, 1, 0},
-        {0, 0, 0},   {2, -1, -1}, {-1, 0, -1}, {0, -1, -1}, {2, 0, -1}, {1, 1, -1},
-        {2, 2, -1},  {3, -3, -1},
+        {2, -2, 2},  {-2, 2, 2},  {1, -1, 1},  {-1, 1, 1}, {1, 0, 0},  {0, 1, 0},  {0, 0, 0},
+        {2, -1, -1}, {-1, 0, -1}, {0, -1, -1}, {2, 0, -1}, {1, 1, -1}, {2, 2, -1}, {3, -3, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w1) + "," + std::to_string(c.w2));
@@ -348,4 +346,4 @@ TEST(PTypeScoringTest, StylesHaveLettersOppositesAndCriterionCodes)
         EXPECT_EQ(StyleFromLetter(other), STYLE_NONE) << other;
 }
 
-}  // namespace
+}   // namespace

@@ -18,4 +18,4 @@ TEST_F(IntroViewTest, EveryPersonalityTypeIntroductionShowsItsOwnTextOnItsDialog
         ExpectIntroduction(c);
 }
 
-}  // namespace
+}   // namespace

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
-#include "tests/plane/PlaneTestSupport.h"
 #include "platform/base/File.h"
+#include "tests/plane/PlaneTestSupport.h"
 #include "tests/support/MessageLog.h"
 
 namespace planetest {
@@ -239,15 +238,9 @@ TEST(PlaneDataFileTest, SeatIdsThatAreNoTypeOrRepeatAChoiceReadAsNoChoice)
         const char* code;
     };
     const Case cases[] = {
-        {{93, 91, 96}, {93, 91, 96}, "ARC"},
-        {{94, 95, 92}, {94, 95, 92}, "SEI"},
-        {{97, 97, 97}, {97, 97, 97}, ""},
-        {{97, 93, 97}, {97, 93, 97}, ""},
-        {{90, 91, 92}, {97, 91, 92}, ""},
-        {{91, 98, 92}, {91, 97, 92}, ""},
-        {{0, 0xFFFF, 93}, {97, 97, 93}, ""},
-        {{93, 93, 91}, {93, 97, 91}, ""},
-        {{91, 92, 91}, {91, 92, 97}, ""},
+        {{93, 91, 96}, {93, 91, 96}, "ARC"}, {{94, 95, 92}, {94, 95, 92}, "SEI"}, {{97, 97, 97}, {97, 97, 97}, ""},
+        {{97, 93, 97}, {97, 93, 97}, ""},    {{90, 91, 92}, {97, 91, 92}, ""},    {{91, 98, 92}, {91, 97, 92}, ""},
+        {{0, 0xFFFF, 93}, {97, 97, 93}, ""}, {{93, 93, 91}, {93, 97, 91}, ""},    {{91, 92, 91}, {91, 92, 97}, ""},
         {{96, 97, 96}, {96, 97, 97}, ""},
     };
     for (const Case& c : cases) {
@@ -327,5 +320,5 @@ TEST(PlaneDataFileTest, AFileThatCannotBeOpenedIsReportedAndNothingIsRead)
     EXPECT_EQ(TempDir::ReadAll(locked), BusyImage().Build());
 }
 
-}  // namespace
-}  // namespace planetest
+}   // namespace
+}   // namespace planetest

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/plane/PlaneTestSupport.h"
 #include "platform/base/File.h"
+#include "tests/plane/PlaneTestSupport.h"
 
 namespace planetest {
 namespace {
@@ -172,20 +172,13 @@ TEST(PlaneSaveTest, EachAnswerWritesWhatItSays)
         bool changedAfter;
     };
     const Case cases[] = {
-        {true, true, FALSE, 1, 1, section, false},
-        {true, true, FALSE, 0, 0, nothing, false},
-        {true, true, TRUE, 1, 1, section, false},
-        {true, true, TRUE, 0, 0, header, false},
-        {true, true, TRUE, -1, -1, header, true},
-        {true, false, FALSE, 1, 0, nothing, false},
-        {true, false, TRUE, 1, 0, header, false},
-        {false, true, FALSE, 1, 1, section, false},
-        {false, true, FALSE, 0, 0, nothing, false},
-        {false, true, TRUE, 1, 1, section, false},
-        {false, true, TRUE, 0, 0, header, false},
-        {false, true, TRUE, -1, -1, header, true},
-        {false, false, FALSE, 1, 0, nothing, false},
-        {false, false, TRUE, 1, 0, header, false},
+        {true, true, FALSE, 1, 1, section, false},   {true, true, FALSE, 0, 0, nothing, false},
+        {true, true, TRUE, 1, 1, section, false},    {true, true, TRUE, 0, 0, header, false},
+        {true, true, TRUE, -1, -1, header, true},    {true, false, FALSE, 1, 0, nothing, false},
+        {true, false, TRUE, 1, 0, header, false},    {false, true, FALSE, 1, 1, section, false},
+        {false, true, FALSE, 0, 0, nothing, false},  {false, true, TRUE, 1, 1, section, false},
+        {false, true, TRUE, 0, 0, header, false},    {false, true, TRUE, -1, -1, header, true},
+        {false, false, FALSE, 1, 0, nothing, false}, {false, false, TRUE, 1, 0, header, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.seats ? "seats" : "magazines") << (c.changed ? " changed" : " unchanged")
@@ -234,10 +227,8 @@ TEST(PlaneSaveTest, TheSeatSaveTakesTheChoicesOfTheSeatOrResultsView)
         std::array<int, 3> stored;
     };
     const Case cases[] = {
-        {IPlaneFrameSite::viewSeats, true, {95, 94, 93}},
-        {IPlaneFrameSite::viewResults, true, {95, 94, 93}},
-        {IPlaneFrameSite::viewRack, true, {91, 92, 96}},
-        {IPlaneFrameSite::viewOther, true, {91, 92, 96}},
+        {IPlaneFrameSite::viewSeats, true, {95, 94, 93}},  {IPlaneFrameSite::viewResults, true, {95, 94, 93}},
+        {IPlaneFrameSite::viewRack, true, {91, 92, 96}},   {IPlaneFrameSite::viewOther, true, {91, 92, 96}},
         {IPlaneFrameSite::viewSeats, false, {94, 95, 96}},   // nothing to save: the file keeps the last seats
     };
     for (const Case& c : cases) {
@@ -268,12 +259,9 @@ TEST(PlaneSaveTest, TheMagazineSaveTakesTheRackOrderOrGoesToTheRackFirst)
         bool goesToRack;
     };
     const Case cases[] = {
-        {IPlaneFrameSite::viewRack, FALSE, true, false},
-        {IPlaneFrameSite::viewRack, TRUE, true, false},
-        {IPlaneFrameSite::viewSeats, TRUE, false, true},
-        {IPlaneFrameSite::viewOther, TRUE, false, true},
-        {IPlaneFrameSite::viewSeats, FALSE, false, false},
-        {IPlaneFrameSite::viewResults, TRUE, false, false},
+        {IPlaneFrameSite::viewRack, FALSE, true, false},   {IPlaneFrameSite::viewRack, TRUE, true, false},
+        {IPlaneFrameSite::viewSeats, TRUE, false, true},   {IPlaneFrameSite::viewOther, TRUE, false, true},
+        {IPlaneFrameSite::viewSeats, FALSE, false, false}, {IPlaneFrameSite::viewResults, TRUE, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << c.view << " allowCancel " << c.allowCancel);
@@ -314,5 +302,5 @@ TEST(PlaneSaveTest, SeatsWithANumberUnplacedAreStoredButGiveTheAccountNoCode)
     EXPECT_EQ(frame.events, (Events{"write plane.dat"}));
 }
 
-}  // namespace
-}  // namespace planetest
+}   // namespace
+}   // namespace planetest

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/plane/PlaneTestSupport.h"
 #include "platform/base/File.h"
+#include "tests/plane/PlaneTestSupport.h"
 
 IMPLEMENT_DYNAMIC(CSearchView, CObject)
 
@@ -26,8 +26,8 @@ TEST(PlaneScoringTest, TheDefaultOrderGivesEachInterestTheLevelOfItsRow)
     frame.doc.m_Interests.m_nWeightPlus2 = 7;
     EventLog log(frame.doc, frame.events);
     frame.exercise.ApplyMagazineOrder(frame.doc);
-    EXPECT_EQ(ItemsOf(frame.doc.m_Interests), (Items{{81, 2}, {85, 2}, {87, 1}, {82, 1}, {84, -1},
-                                                     {83, -1}, {89, 0}, {88, 0}, {86, -2}, {90, -2}}));
+    EXPECT_EQ(ItemsOf(frame.doc.m_Interests),
+              (Items{{81, 2}, {85, 2}, {87, 1}, {82, 1}, {84, -1}, {83, -1}, {89, 0}, {88, 0}, {86, -2}, {90, -2}}));
     EXPECT_EQ(frame.doc.m_Interests.m_nWeightPlus2, 7);   // the weights stay
     EXPECT_TRUE(frame.events.empty());                    // neither saved nor announced
 }
@@ -39,8 +39,8 @@ TEST(PlaneScoringTest, ALevelBelongsToTheRowNotToTheMagazine)
     for (int i = 0; i < 10; ++i)
         frame.exercise.m_Magazines[i] = CPlaneExercise::kDefaultOrder[9 - i];
     frame.exercise.ApplyMagazineOrder(frame.doc);
-    EXPECT_EQ(ItemsOf(frame.doc.m_Interests), (Items{{90, 2}, {86, 2}, {88, 1}, {89, 1}, {83, -1},
-                                                     {84, -1}, {82, 0}, {87, 0}, {85, -2}, {81, -2}}));
+    EXPECT_EQ(ItemsOf(frame.doc.m_Interests),
+              (Items{{90, 2}, {86, 2}, {88, 1}, {89, 1}, {83, -1}, {84, -1}, {82, 0}, {87, 0}, {85, -2}, {81, -2}}));
 }
 
 TEST(PlaneScoringTest, ThreeSeatsGiveTheCodeLettersAndSixCodeItems)
@@ -124,14 +124,14 @@ TEST(PlaneScoringTest, TheRackOrderBecomesTheTableAndTheTableKeepsAllTenMagazine
         {"all ten", {reversed.begin(), reversed.end()}, reversed},
         // Covers that could not be shown: the rest follow in table order.
         {"two left out",
-         {kDefaultRows[3], kDefaultRows[9], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[4], kDefaultRows[5],
-          kDefaultRows[6]},
-         {kDefaultRows[3], kDefaultRows[9], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[4], kDefaultRows[5],
-          kDefaultRows[6], kDefaultRows[7], kDefaultRows[8]}},
+         {kDefaultRows[3], kDefaultRows[9], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[4],
+          kDefaultRows[5], kDefaultRows[6]},
+         {kDefaultRows[3], kDefaultRows[9], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[4],
+          kDefaultRows[5], kDefaultRows[6], kDefaultRows[7], kDefaultRows[8]}},
         {"a repeat and a stranger",
          {kDefaultRows[5], kDefaultRows[5], {1, 2, 3}, kDefaultRows[0]},
-         {kDefaultRows[5], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[3], kDefaultRows[4], kDefaultRows[6],
-          kDefaultRows[7], kDefaultRows[8], kDefaultRows[9]}},
+         {kDefaultRows[5], kDefaultRows[0], kDefaultRows[1], kDefaultRows[2], kDefaultRows[3], kDefaultRows[4],
+          kDefaultRows[6], kDefaultRows[7], kDefaultRows[8], kDefaultRows[9]}},
         {"an empty rack", {}, kDefaultRows},
     };
     for (const Case& c : cases) {
@@ -146,5 +146,5 @@ TEST(PlaneScoringTest, TheRackOrderBecomesTheTableAndTheTableKeepsAllTenMagazine
     }
 }
 
-}  // namespace
-}  // namespace planetest
+}   // namespace
+}   // namespace planetest

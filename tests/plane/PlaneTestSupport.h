@@ -14,9 +14,9 @@
 #include "plane/PlaneDataFile.h"
 #include "plane/PlaneExercise.h"
 #include "plane/PlaneFrameSite.h"
+#include "platform/base/File.h"
 #include "platform/base/ObList.h"
 #include "tests/support/ByteWriter.h"
-#include "platform/base/File.h"
 #include "tests/support/TempDir.h"
 
 // Stands in for the Career Brainstormer's criteria view, which the account
@@ -34,18 +34,35 @@ struct Row {
 };
 using Rows = std::array<Row, 10>;
 
-inline bool operator==(const Row& a, const Row& b) { return a.cover == b.cover && a.page == b.page && a.interest == b.interest; }
-inline void PrintTo(const Row& r, std::ostream* os) { *os << "{" << r.cover << ", " << r.page << ", " << r.interest << "}"; }
+inline bool operator==(const Row& a, const Row& b)
+{
+    return a.cover == b.cover && a.page == b.page && a.interest == b.interest;
+}
+inline void PrintTo(const Row& r, std::ostream* os)
+{
+    *os << "{" << r.cover << ", " << r.page << ", " << r.interest << "}";
+}
 
 // The order a new exercise starts with, row by row: Arts, Plants and
 // Animals, Business, Finance, Government and Politics, Science, Health and
 // Medicine, General Interest, Social Behavior, Technology.
 inline const Rows kDefaultRows = {{
-    {338, 344, 81}, {531, 333, 85}, {337, 341, 87}, {530, 335, 82}, {529, 342, 84},
-    {532, 334, 83}, {526, 528, 89}, {525, 527, 88}, {340, 332, 86}, {339, 343, 90},
+    {338, 344, 81},
+    {531, 333, 85},
+    {337, 341, 87},
+    {530, 335, 82},
+    {529, 342, 84},
+    {532, 334, 83},
+    {526, 528, 89},
+    {525, 527, 88},
+    {340, 332, 86},
+    {339, 343, 90},
 }};
 
-inline Rows Reversed(const Rows& rows) { return {rows[9], rows[8], rows[7], rows[6], rows[5], rows[4], rows[3], rows[2], rows[1], rows[0]}; }
+inline Rows Reversed(const Rows& rows)
+{
+    return {rows[9], rows[8], rows[7], rows[6], rows[5], rows[4], rows[3], rows[2], rows[1], rows[0]};
+}
 
 // plane.dat: version, three tip flags, three seat WORDs, six bytes never
 // written, ten WORD triples.
@@ -180,7 +197,8 @@ public:
 
     void AddMagazine(const Row& row)
     {
-        magazines.AddTail(new CMagazine(static_cast<int>(row.cover), static_cast<int>(row.page), static_cast<int>(row.interest)));
+        magazines.AddTail(
+            new CMagazine(static_cast<int>(row.cover), static_cast<int>(row.page), static_cast<int>(row.interest)));
     }
 
     struct Question {
@@ -202,4 +220,4 @@ public:
     BOOL savingDuringWrite = FALSE;
 };
 
-}  // namespace planetest
+}   // namespace planetest

@@ -5,10 +5,9 @@
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
-#include "tests/framework/IntroViewFixture.h"
-
-#include "resources/PlaneIds.h"
 #include "resources/FrameworkIds.h"
+#include "resources/PlaneIds.h"
+#include "tests/framework/IntroViewFixture.h"
 
 namespace {
 
@@ -52,4 +51,4 @@ TEST_F(IntroViewTest, ClickingTheFramedPictureShowsTheNoticeAndElsewhereNothing)
     EXPECT_EQ(boxes.TextOf(before), CString("Intro Frame|") + CIntroView::kPictureNotice);
 }
 
-}  // namespace
+}   // namespace

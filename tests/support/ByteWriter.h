@@ -8,7 +8,11 @@
 
 class ByteWriter {
 public:
-    ByteWriter& Byte(unsigned v) { m_bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
+    ByteWriter& Byte(unsigned v)
+    {
+        m_bytes.push_back(static_cast<std::uint8_t>(v));
+        return *this;
+    }
     ByteWriter& Word(unsigned v) { return Byte(v & 0xFF).Byte((v >> 8) & 0xFF); }
     ByteWriter& Dword(std::uint32_t v) { return Word(v & 0xFFFF).Word(v >> 16); }
     ByteWriter& Long(std::int32_t v) { return Dword(static_cast<std::uint32_t>(v)); }

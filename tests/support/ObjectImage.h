@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/TempDir.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "tests/support/TempDir.h"
 
 inline std::vector<std::uint8_t> StoreObject(CObject& obj)
 {

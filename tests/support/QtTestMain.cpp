@@ -15,7 +15,7 @@ class PendingDeletions : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override { DeletePendingDialogControls(); }
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

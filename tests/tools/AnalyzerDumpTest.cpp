@@ -26,7 +26,8 @@ CAttribute* Attr(const AttrEntry* table, int id)
 
 CEntryInfo* AddEntry(CJournal& journal, int year, int month, int day, const char* description, int rating)
 {
-    CEntryInfo* entry = journal.FindYear(year, FIND_CREATE)->FindMonth(month, FIND_CREATE)->FindDay(day, FIND_CREATE)->AddNewEntry();
+    CEntryInfo* entry =
+        journal.FindYear(year, FIND_CREATE)->FindMonth(month, FIND_CREATE)->FindDay(day, FIND_CREATE)->AddNewEntry();
     entry->m_strDescription = description;
     entry->m_nRating = rating;
     return entry;
@@ -55,32 +56,31 @@ void Write(const std::string& path, const std::function<void(CArchive&)>& fn)
     file.Close();
 }
 
-const char kYears[] =
-    "years: 2\n"
-    "  year 1998: 2 months\n"
-    "    month 2 February: 1 page\n"
-    "      day 31: 2 entries\n"
-    "        entry 1: \"biked with \\\"Joe\\\"\\tfast\"\n"
-    "          rating: 4\n"
-    "          attributes: 3\n"
-    "            CTrait 31 creative\n"
-    "            CActivity 13 abstract thinking\n"
-    "            CContext 999 (unknown id)\n"
-    "          reserved: 0, 0, \"\"\n"
-    "        entry 2: \"caf\xC3\xA9\"\n"
-    "          rating: 1\n"
-    "          attributes: 0\n"
-    "          reserved: 0, 0, \"\"\n"
-    "    month 3 March: 1 page\n"
-    "      day 2: 0 entries\n"
-    "  year 1999: 1 month\n"
-    "    month 1 January: 1 page\n"
-    "      day 5: 1 entry\n"
-    "        entry 1: \"called Mom\"\n"
-    "          rating: 5\n"
-    "          attributes: 1\n"
-    "            CActivity 16 analyzing\n"
-    "          reserved: 0, 0, \"\"\n";
+const char kYears[] = "years: 2\n"
+                      "  year 1998: 2 months\n"
+                      "    month 2 February: 1 page\n"
+                      "      day 31: 2 entries\n"
+                      "        entry 1: \"biked with \\\"Joe\\\"\\tfast\"\n"
+                      "          rating: 4\n"
+                      "          attributes: 3\n"
+                      "            CTrait 31 creative\n"
+                      "            CActivity 13 abstract thinking\n"
+                      "            CContext 999 (unknown id)\n"
+                      "          reserved: 0, 0, \"\"\n"
+                      "        entry 2: \"caf\xC3\xA9\"\n"
+                      "          rating: 1\n"
+                      "          attributes: 0\n"
+                      "          reserved: 0, 0, \"\"\n"
+                      "    month 3 March: 1 page\n"
+                      "      day 2: 0 entries\n"
+                      "  year 1999: 1 month\n"
+                      "    month 1 January: 1 page\n"
+                      "      day 5: 1 entry\n"
+                      "        entry 1: \"called Mom\"\n"
+                      "          rating: 5\n"
+                      "          attributes: 1\n"
+                      "            CActivity 16 analyzing\n"
+                      "          reserved: 0, 0, \"\"\n";
 
 TEST(AnalyzerDumpTest, TheDataFileIsPrintedAsStoredWithEveryField)
 {
@@ -131,11 +131,16 @@ TEST(AnalyzerDumpTest, ShortAndDamagedFilesSayWhat)
     };
     const Case cases[] = {
         {"an empty file", {}, 0, "empty: a new journal (today's page only)\n"},
-        {"a header alone", {1, 0, 1}, 0,
+        {"a header alone",
+         {1, 0, 1},
+         0,
          "format version: 1\nentries screen tip tour: 0\nanalysis screen tip tour: 1 (starts by itself)\n"
          "no body: a new journal (today's page only)\n"},
-        {"bytes after the image", {1, 1, 1, 0, 0, 0xAB}, 0,
-         "format version: 1\nentries screen tip tour: 1 (starts by itself)\nanalysis screen tip tour: 1 (starts by itself)\n"
+        {"bytes after the image",
+         {1, 1, 1, 0, 0, 0xAB},
+         0,
+         "format version: 1\nentries screen tip tour: 1 (starts by itself)\nanalysis screen tip tour: 1 (starts by "
+         "itself)\n"
          "years: 0\nentries in all: 0\nafter the image: 1 byte that readers ignore\n"},
         {"a month 13", bad.bytes(), 1, "invalid Life Analyzer data file: "},
     };
@@ -150,10 +155,10 @@ TEST(AnalyzerDumpTest, ShortAndDamagedFilesSayWhat)
                                      (c.image.size() == 1 ? " byte\n" : " bytes\n") + c.text);
         } else {
             EXPECT_EQ(out.str(), "");
-            EXPECT_EQ(err.str(), path + ": " + c.text +
-                                     "An unspecified archive error occurred. (month 13 out of range 1-12)\n");
+            EXPECT_EQ(err.str(),
+                      path + ": " + c.text + "An unspecified archive error occurred. (month 13 out of range 1-12)\n");
         }
     }
 }
 
-}  // namespace
+}   // namespace

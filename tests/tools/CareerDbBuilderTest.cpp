@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TempDir.h"
 #include "tools/CareerTableReader.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -27,14 +27,26 @@ Row GoodRow()
         {"crosswalk1", "17-1022 | Surveyors"},
         {"crosswalk2", ""},
         {"oohPath", ""},
-        {"E", "40"}, {"I", "60"}, {"S", "70"}, {"N", "30"}, {"T", "70"}, {"F", "30"}, {"J", "65"}, {"P", "35"},
+        {"E", "40"},
+        {"I", "60"},
+        {"S", "70"},
+        {"N", "30"},
+        {"T", "70"},
+        {"F", "30"},
+        {"J", "65"},
+        {"P", "35"},
         {"code", "RCI"},
         {"interests", "Technology"},
         {"activities", "using equipment"},
         {"traits", "good at math"},
         {"contexts", "outdoors"},
         {"category", "15"},
-        {"growth", "3"}, {"growthPercent", "3"}, {"openings", "3"}, {"earnings", "0"}, {"unemployment", "2"}, {"partTime", "3"},
+        {"growth", "3"},
+        {"growthPercent", "3"},
+        {"openings", "3"},
+        {"earnings", "0"},
+        {"unemployment", "2"},
+        {"partTime", "3"},
         {"education", "1"},
         {"selfEmployed", "5"},
     };
@@ -73,7 +85,10 @@ std::vector<int> Ids(const LONG* list)
     return ids;
 }
 
-std::vector<int> Styles(const CareerRecord& r) { return std::vector<int>(std::begin(r.stylePercent), std::end(r.stylePercent)); }
+std::vector<int> Styles(const CareerRecord& r)
+{
+    return std::vector<int>(std::begin(r.stylePercent), std::end(r.stylePercent));
+}
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -106,7 +121,14 @@ TEST(CareerDbBuilderTest, EveryFieldOfATableRowArrivesInTheLoadedDatabase)
         {"crosswalk1", " 11-9051 | Food Service Managers ||  | 35-1011 "},
         {"crosswalk2", "185.137-010 | Manager, Fast Food Services"},
         {"oohPath", "management/food-service-managers.htm"},
-        {"E", "99"}, {"I", "1"}, {"S", "0"}, {"N", "100"}, {"T", " 55 "}, {"F", "45"}, {"J", "50"}, {"P", "50"},
+        {"E", "99"},
+        {"I", "1"},
+        {"S", "0"},
+        {"N", "100"},
+        {"T", " 55 "},
+        {"F", "45"},
+        {"J", "50"},
+        {"P", "50"},
         {"code", "e c r"},
         {"interests", "Business; finance; 88;"},
         {"activities", "coordinating/planning;LEADING OTHERS ; 30"},
@@ -117,7 +139,12 @@ TEST(CareerDbBuilderTest, EveryFieldOfATableRowArrivesInTheLoadedDatabase)
                    "talented artistically; talented at performing; good at writing"},
         {"contexts", "socially interactive; competitive"},
         {"category", "managerial/administrative"},
-        {"growth", "0"}, {"growthPercent", "1"}, {"openings", "2"}, {"earnings", "3"}, {"unemployment", "4"}, {"partTime", "1"},
+        {"growth", "0"},
+        {"growthPercent", "1"},
+        {"openings", "2"},
+        {"earnings", "3"},
+        {"unemployment", "4"},
+        {"partTime", "1"},
         {"education", "11"},
         {"selfEmployed", "35.5"},
     };
@@ -153,7 +180,8 @@ TEST(CareerDbBuilderTest, EveryFieldOfATableRowArrivesInTheLoadedDatabase)
     EXPECT_EQ(Ids(a.codeIds), (std::vector<int>{95, 96, 91}));
     EXPECT_EQ(Ids(a.interestIds), (std::vector<int>{87, 82, 88}));
     EXPECT_EQ(Ids(a.activityIds), (std::vector<int>{24, 21, 30}));
-    EXPECT_EQ(Ids(a.traitIds), (std::vector<int>{40, 52, 43, 31, 35, 47, 48, 41, 37, 32, 33, 44, 36, 42, 38, 46, 49, 51, 53}));
+    EXPECT_EQ(Ids(a.traitIds),
+              (std::vector<int>{40, 52, 43, 31, 35, 47, 48, 41, 37, 32, 33, 44, 36, 42, 38, 46, 49, 51, 53}));
     EXPECT_EQ(Ids(a.contextIds), (std::vector<int>{60, 39}));
     EXPECT_EQ(a.category, 10);
     EXPECT_EQ(a.growthLevel, 0);
@@ -188,8 +216,10 @@ TEST(CareerDbBuilderTest, AFaultyRowIsRefusedNamingItsLineAndColumn)
         std::string reason;
     };
     const std::string nineteenTraitsAndOneMore =
-        "assertive/aggressive; good at communicating; self-confident; creative; intellectually curious; driven/ambitious; "
-        "self-motivated; manually dexterous; open-minded; organized; patient/persevering; good with people; tolerant of "
+        "assertive/aggressive; good at communicating; self-confident; creative; intellectually curious; "
+        "driven/ambitious; "
+        "self-motivated; manually dexterous; open-minded; organized; patient/persevering; good with people; tolerant "
+        "of "
         "rejection; sensitive to others; aware of trends; good at math; talented artistically; talented at performing; "
         "good at writing; creative";
     const Case cases[] = {
@@ -218,7 +248,8 @@ TEST(CareerDbBuilderTest, AFaultyRowIsRefusedNamingItsLineAndColumn)
         {"selfEmployed", "12,5", "selfEmployed", "'12,5' is not a number"},
         {"selfEmployed", "100.5", "selfEmployed", "'100.5' is out of range 0..100"},
         {"E", "0", "E", "0 is out of range 1..99 (leave all eight empty for no personality data)"},
-        {"I", "", "I", "is empty while other personality columns are filled (leave all eight empty for no personality data)"},
+        {"I", "", "I",
+         "is empty while other personality columns are filled (leave all eight empty for no personality data)"},
         {"N", "31", "N", "S 70 and N 31 do not sum to 100"},
         {"T", "seventy", "T", "'seventy' is not a whole number"},
         {"P", "101", "P", "101 is out of range 0..100"},
@@ -243,7 +274,8 @@ TEST(CareerDbBuilderTest, EveryFaultyRowOfATableIsReportedWithTheFileLine)
     second["category"] = "99";
     // Line 1 header, 2 a comment, 3 good, 4 short by one column, 5 blank,
     // 6 two faults.
-    std::string text = Header(CareerTableReader::ColumnNames()) + "# comment\n" + Line(CareerTableReader::ColumnNames(), GoodRow());
+    std::string text =
+        Header(CareerTableReader::ColumnNames()) + "# comment\n" + Line(CareerTableReader::ColumnNames(), GoodRow());
     std::string shortLine = Line(CareerTableReader::ColumnNames(), GoodRow());
     shortLine.erase(shortLine.rfind('\t'));
     text += shortLine + "\n\n" + Line(CareerTableReader::ColumnNames(), second);
@@ -339,4 +371,4 @@ TEST(CareerDbBuilderTest, TheSampleTableBuildsADatabaseCoveringEveryValue)
     EXPECT_LT(withPersonality, table.GetCount());
 }
 
-}  // namespace
+}   // namespace

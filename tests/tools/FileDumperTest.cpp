@@ -58,7 +58,9 @@ TEST(FileDumperTest, ARatingListImageNamesItsAttributes)
 {
     TempDir dir;
     const std::string path = dir.File("list.bin");
-    TempDir::WriteAll(path, ByteWriter().Word(1).Word(52).Long(-2).Long(2).Long(1).Long(-1).Long(-2).Dword(0).Dword(0).Byte(7).bytes());
+    TempDir::WriteAll(
+        path,
+        ByteWriter().Word(1).Word(52).Long(-2).Long(2).Long(1).Long(-1).Long(-2).Dword(0).Dword(0).Byte(7).bytes());
     std::ostringstream out, err;
     ASSERT_EQ(DumpFile(path, "ratinglist", out, err), 0);
     EXPECT_EQ(out.str(), path + ": rating list image, 33 bytes\n"
@@ -108,7 +110,8 @@ TEST(FileDumperTest, ACareerDatabaseShowsItsHeaderCountsAndOneCareerInFull)
     // 13 + 5 + 8 for Beta; three records with the end record.
     EXPECT_EQ(out.str(), path + ": career database, 1554 bytes\n"
                                 "version: 2.0\n"
-                                "data block N: 1542 bytes; record block B: 1476 bytes (3 records with the end record); string pool: 66 bytes\n"
+                                "data block N: 1542 bytes; record block B: 1476 bytes (3 records with the end record); "
+                                "string pool: 66 bytes\n"
                                 "careers: 2 (1 with personality data, 1 without)\n"
                                 "careers per category:\n"
                                 "   0 Analytical: 0\n"
@@ -155,26 +158,26 @@ TEST(FileDumperTest, ACareerDatabaseShowsItsHeaderCountsAndOneCareerInFull)
     ASSERT_EQ(DumpFile(path, "occdb", byTitle, err, DumpOptions{"BETA"}), 0) << err.str();
     const std::string text = byTitle.str();
     EXPECT_EQ(text.substr(text.find("career 1:")), "career 1: \"Beta\"\n"
-                                                  "  description: \"Second.\"\n"
-                                                  "  crosswalk1: \"22-2222\\tBeta\"\n"
-                                                  "  crosswalk2: (none)\n"
-                                                  "  oohPath: (none)\n"
-                                                  "  personality: (none)\n"
-                                                  "  code: (none)\n"
-                                                  "  interests: (none)\n"
-                                                  "  activities: (none)\n"
-                                                  "  traits: (none)\n"
-                                                  "  contexts: (none)\n"
-                                                  "  category: 16 Not in a category\n"
-                                                  "  growth: 4 --\n"
-                                                  "  growthPercent: 4 --\n"
-                                                  "  openings: 4 --\n"
-                                                  "  earnings: 4 --\n"
-                                                  "  unemployment: 4 --\n"
-                                                  "  partTime: 4 --\n"
-                                                  "  education: 8 --\n"
-                                                  "  selfEmployed: 0%\n"
-                                                  "  score: 0\n");
+                                                   "  description: \"Second.\"\n"
+                                                   "  crosswalk1: \"22-2222\\tBeta\"\n"
+                                                   "  crosswalk2: (none)\n"
+                                                   "  oohPath: (none)\n"
+                                                   "  personality: (none)\n"
+                                                   "  code: (none)\n"
+                                                   "  interests: (none)\n"
+                                                   "  activities: (none)\n"
+                                                   "  traits: (none)\n"
+                                                   "  contexts: (none)\n"
+                                                   "  category: 16 Not in a category\n"
+                                                   "  growth: 4 --\n"
+                                                   "  growthPercent: 4 --\n"
+                                                   "  openings: 4 --\n"
+                                                   "  earnings: 4 --\n"
+                                                   "  unemployment: 4 --\n"
+                                                   "  partTime: 4 --\n"
+                                                   "  education: 8 --\n"
+                                                   "  selfEmployed: 0%\n"
+                                                   "  score: 0\n");
     EXPECT_EQ(KindFromFileName("/some/where/occ.db"), "occdb");
 }
 
@@ -197,9 +200,13 @@ TEST(FileDumperTest, AnInvalidCareerDatabaseOrAMissingCareerFailsWithTheReason)
         std::string reason;
     };
     const Case cases[] = {
-        {"v3.db", "", 1, ": invalid career database: This version of Vocatrix requires career database version 2 but is using version 3.\n\nPlease contact Quorvane.\n"},
+        {"v3.db", "", 1,
+         ": invalid career database: This version of Vocatrix requires career database version 2 but is using version "
+         "3.\n\nPlease contact Quorvane.\n"},
         {"short.db", "", 1, ": invalid career database: Error reading database file '" + dir.File("short.db") + "'.\n"},
-        {"empty.db", "", 1, ": invalid career database: Database file '" + dir.File("empty.db") + "' is corrupted. Please reinstall program.\n"},
+        {"empty.db", "", 1,
+         ": invalid career database: Database file '" + dir.File("empty.db") +
+             "' is corrupted. Please reinstall program.\n"},
         {"good.db", "2", 1, ": no career 2 (indexes 0..1, or a title)\n"},
         {"good.db", "Gamma", 1, ": no career Gamma (indexes 0..1, or a title)\n"},
     };
@@ -220,4 +227,4 @@ TEST(FileDumperTest, AnInvalidCareerDatabaseOrAMissingCareerFailsWithTheReason)
     EXPECT_NE(err.str().find("--career applies to career databases (occ.db) only"), std::string::npos) << err.str();
 }
 
-}  // namespace
+}   // namespace

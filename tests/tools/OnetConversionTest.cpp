@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/AttrTables.h"
-#include "vocabulary/CareerCategory.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "tests/support/MessageLog.h"
@@ -21,6 +19,8 @@
 #include "tools/OnetAttributeModel.h"
 #include "tools/OnetConverter.h"
 #include "tools/OnetTables.h"
+#include "vocabulary/AttrTables.h"
+#include "vocabulary/CareerCategory.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ const OnetCareer* Find(const std::vector<OnetCareer>& careers, const std::string
     return nullptr;
 }
 
-bool Holds(const std::vector<int>& ids, int id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 std::string ReadText(const std::string& path)
 {
@@ -95,7 +92,7 @@ protected:
 OnetTables* OnetFixture::s_tables = nullptr;
 OnetConverter* OnetFixture::s_converter = nullptr;
 
-}  // namespace
+}   // namespace
 
 TEST_F(OnetFixture, EachBlsOccupationWithInterestScoresBecomesOneCareerSortedByTitle)
 {
@@ -104,8 +101,9 @@ TEST_F(OnetFixture, EachBlsOccupationWithInterestScoresBecomesOneCareerSortedByT
         titles.push_back(c.spec.title);
     // Two BLS occupations whose O*NET titles are the same are told apart by
     // the BLS title, or by the O*NET code where that title is the same too.
-    EXPECT_EQ(titles, (std::vector<std::string>{"Bedside Nurses", "Courtroom Advocates", "Kennel Keepers", "Pot Scrubbers",
-                                                "Wire Installers (47-2111.00)", "Wire Installers (Assembly workers, all other)"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Bedside Nurses", "Courtroom Advocates", "Kennel Keepers",
+                                                "Pot Scrubbers", "Wire Installers (47-2111.00)",
+                                                "Wire Installers (Assembly workers, all other)"}));
     EXPECT_EQ(s_tables->GetLeftOut(), (std::vector<std::string>{"13-2099 Money specialists, all other"}));
 
     // The .00 code speaks for its BLS occupation even when the crosswalk
@@ -116,8 +114,8 @@ TEST_F(OnetFixture, EachBlsOccupationWithInterestScoresBecomesOneCareerSortedByT
     EXPECT_EQ(nurses.spec.crosswalk1, "29-1141.00\tBedside Nurses");
     EXPECT_EQ(nurses.spec.crosswalk2, "");
     EXPECT_EQ(Career("Wire Installers (Assembly workers, all other)").onetCode, "51-9199.01");
-    EXPECT_EQ(nurses.spec.description,
-              "Care for ill or injured patients, give medicines and treatments, and teach patients and families how to manage an illness.");
+    EXPECT_EQ(nurses.spec.description, "Care for ill or injured patients, give medicines and treatments, and teach "
+                                       "patients and families how to manage an illness.");
 }
 
 TEST_F(OnetFixture, CareersCarryTheCodeInterestsOutlookEducationAndSelfEmploymentOfTheirTables)
@@ -145,7 +143,17 @@ TEST_F(OnetFixture, CareersCarryTheCodeInterestsOutlookEducationAndSelfEmploymen
         // suits food serving.
         {"Pot Scrubbers", {91, 96}, {88}, 3, 3, 0, 3, 4, 0.0f, "food-preparation-and-serving/pot-scrubbers.htm", 16},
         // High school and an apprenticeship.
-        {"Wire Installers (47-2111.00)", {91, 96, 92}, {90}, 2, 2, 1, 1, 2, 7.9f, "construction-and-extraction/wire-installers.htm", 15},
+        {"Wire Installers (47-2111.00)",
+         {91, 96, 92},
+         {90},
+         2,
+         2,
+         1,
+         1,
+         2,
+         7.9f,
+         "construction-and-extraction/wire-installers.htm",
+         15},
         // Jobs lost; no wage; work experience in a related occupation.
         {"Wire Installers (Assembly workers, all other)", {91, 96}, {90}, 3, 3, 2, 4, 10, 3.0f, "", -1},
     };
@@ -176,7 +184,7 @@ TEST_F(OnetFixture, ListsHoldTheFewIdsTheOccupationsDataStressBestFirst)
         std::vector<int> activities;   // ids the list must hold
         std::vector<int> traits;
         std::vector<int> contexts;
-        std::vector<int> absent;       // ids no list may hold
+        std::vector<int> absent;   // ids no list may hold
     };
     const Case cases[] = {
         // negotiating, has strict ethical code, competitive
@@ -232,8 +240,10 @@ TEST_F(OnetFixture, MissingWorkStylesActivitiesAndContextComeFromRelatedOccupati
         }
 
     const std::string text = s_converter->TableText();
-    EXPECT_NE(text.find("# Derived from the nearest occupations: work styles of 1 careers, activities of 1, work context of 1."),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "# Derived from the nearest occupations: work styles of 1 careers, activities of 1, work context of 1."),
+        std::string::npos);
 }
 
 TEST_F(OnetFixture, PersonalityPercentagesAreEstimatedPairsSummingToAHundred)
@@ -249,8 +259,10 @@ TEST_F(OnetFixture, PersonalityPercentagesAreEstimatedPairsSummingToAHundred)
     // Enterprising and social interests lean towards extraversion, caring
     // work towards feeling, realistic work towards sensing.
     EXPECT_GT(Career("Courtroom Advocates").spec.stylePercent[0], Career("Kennel Keepers").spec.stylePercent[0]);
-    EXPECT_GT(Career("Bedside Nurses").spec.stylePercent[5], Career("Wire Installers (47-2111.00)").spec.stylePercent[5]);
-    EXPECT_GT(Career("Wire Installers (47-2111.00)").spec.stylePercent[2], Career("Courtroom Advocates").spec.stylePercent[2]);
+    EXPECT_GT(Career("Bedside Nurses").spec.stylePercent[5],
+              Career("Wire Installers (47-2111.00)").spec.stylePercent[5]);
+    EXPECT_GT(Career("Wire Installers (47-2111.00)").spec.stylePercent[2],
+              Career("Courtroom Advocates").spec.stylePercent[2]);
     EXPECT_NE(s_converter->TableText().find("are estimates"), std::string::npos);
 }
 
@@ -392,16 +404,22 @@ TEST(OnetConversionTest, TheCategoryIsTheCandidateWhoseListsOverlapMostOrNone)
     const CareerCategory& analytical = g_CareerCategories[0];
     const CareerCategory& technical = g_CareerCategories[15];
     // A category's own lists fit it best of all.
-    EXPECT_EQ(OnetAttributeModel::BestCategory(ids(analytical.activities), ids(analytical.traits), ids(analytical.contexts)), 0);
-    EXPECT_EQ(OnetAttributeModel::BestCategory(ids(technical.activities), ids(technical.traits), ids(technical.contexts)), 15);
+    EXPECT_EQ(
+        OnetAttributeModel::BestCategory(ids(analytical.activities), ids(analytical.traits), ids(analytical.contexts)),
+        0);
+    EXPECT_EQ(
+        OnetAttributeModel::BestCategory(ids(technical.activities), ids(technical.traits), ids(technical.contexts)),
+        15);
     // Only candidates count; without one that fits, no category.
     const unsigned notAnalytical = 0xFFFFu & ~1u;
-    EXPECT_NE(OnetAttributeModel::BestCategory(ids(analytical.activities), ids(analytical.traits), {}, notAnalytical), 0);
+    EXPECT_NE(OnetAttributeModel::BestCategory(ids(analytical.activities), ids(analytical.traits), {}, notAnalytical),
+              0);
     EXPECT_EQ(OnetAttributeModel::BestCategory(ids(analytical.activities), ids(analytical.traits), {}, 1u << 9),
               CAREER_CATEGORY_NONE);
     EXPECT_EQ(OnetAttributeModel::BestCategory({}, {}, {}), CAREER_CATEGORY_NONE);
     // One shared id among many is not enough.
-    EXPECT_EQ(OnetAttributeModel::BestCategory({25, 18, 19, 21, 22, 23}, {51, 53, 49}, {61, 55}, 1u << 15), CAREER_CATEGORY_NONE);
+    EXPECT_EQ(OnetAttributeModel::BestCategory({25, 18, 19, 21, 22, 23}, {51, 53, 49}, {61, 55}, 1u << 15),
+              CAREER_CATEGORY_NONE);
 }
 
 TEST(OnetConversionTest, AMissingOrFaultyTableIsRefusedNamingFileLineAndColumn)
@@ -418,7 +436,8 @@ TEST(OnetConversionTest, AMissingOrFaultyTableIsRefusedNamingFileLineAndColumn)
         {"bls_projections_2024_34.tsv", "\t850.0\t", "\tmany\t",
          "bls_projections_2024_34.tsv:4: column 'Employment 2024': 'many' is not a number"},
         {"onet_work_styles.tsv", "\tInnovation\t", "\tInventiveness\t", "is not a work style"},
-        {"onet_occupations.tsv", "Advise clients", "Advise\tclients", "onet_occupations.tsv:3: 4 fields where the header has 3"},
+        {"onet_occupations.tsv", "Advise clients", "Advise\tclients",
+         "onet_occupations.tsv:3: 4 fields where the header has 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -484,7 +503,8 @@ TEST(OnetConversionTest, TheFullTablesGiveADatabaseOfAboutEightHundredCompleteCa
         EXPECT_GE(r.category, 0);
         EXPECT_LE(r.category, CAREER_CATEGORY_NONE);
         ++perCategory[static_cast<std::size_t>(r.category)];
-        for (LONG level : {r.growthLevel, r.growthPercentLevel, r.openingsLevel, r.earningsLevel, r.unemploymentLevel, r.partTimeLevel}) {
+        for (LONG level : {r.growthLevel, r.growthPercentLevel, r.openingsLevel, r.earningsLevel, r.unemploymentLevel,
+                           r.partTimeLevel}) {
             EXPECT_GE(level, 0);
             EXPECT_LE(level, OUTLOOK_NO_DATA);
         }

@@ -37,26 +37,27 @@ TEST(PlaneDumpTest, APlaneFileIsPrintedFieldByField)
     TempDir::WriteAll(path, PlaneFile().Chars("xy").bytes());
     std::ostringstream out, err;
     ASSERT_EQ(DumpFile(path, "", out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), path + ": Plane Flight data file, 78 bytes\n"
-                                "format version: 1\n"
-                                "tip flags (1 = the screen's tips start by themselves): rack 0, seat view 1, results view 1\n"
-                                "seat section (offset 4): occupational personality code \"ARC\"\n"
-                                "  1st: 93 Artistic\n"
-                                "  2nd: 91 Realistic\n"
-                                "  3rd: 96 Conventional\n"
-                                "never written (offset 10): 00 00 AB 00 00 01\n"
-                                "magazine section (offset 16), most preferred first:\n"
-                                "   1. cover 531, page 333, interest 85 Plants and Animals: group +2\n"
-                                "   2. cover 338, page 344, interest 81 Arts: group +2\n"
-                                "   3. cover 337, page 341, interest 87 Business: group +1\n"
-                                "   4. cover 530, page 335, interest 82 Finance: group +1\n"
-                                "   5. cover 529, page 342, interest 84 Government and Politics: group -1\n"
-                                "   6. cover 532, page 334, interest 83 Science: group -1\n"
-                                "   7. cover 526, page 528, interest 89 Health and Medicine: group 0\n"
-                                "   8. cover 525, page 527, interest 88 General Interest: group 0\n"
-                                "   9. cover 340, page 332, interest 86 Social Behavior: group -2\n"
-                                "  10. cover 339, page 343, interest 90 Technology: group -2\n"
-                                "after the image: 2 bytes that readers ignore\n");
+    EXPECT_EQ(out.str(),
+              path + ": Plane Flight data file, 78 bytes\n"
+                     "format version: 1\n"
+                     "tip flags (1 = the screen's tips start by themselves): rack 0, seat view 1, results view 1\n"
+                     "seat section (offset 4): occupational personality code \"ARC\"\n"
+                     "  1st: 93 Artistic\n"
+                     "  2nd: 91 Realistic\n"
+                     "  3rd: 96 Conventional\n"
+                     "never written (offset 10): 00 00 AB 00 00 01\n"
+                     "magazine section (offset 16), most preferred first:\n"
+                     "   1. cover 531, page 333, interest 85 Plants and Animals: group +2\n"
+                     "   2. cover 338, page 344, interest 81 Arts: group +2\n"
+                     "   3. cover 337, page 341, interest 87 Business: group +1\n"
+                     "   4. cover 530, page 335, interest 82 Finance: group +1\n"
+                     "   5. cover 529, page 342, interest 84 Government and Politics: group -1\n"
+                     "   6. cover 532, page 334, interest 83 Science: group -1\n"
+                     "   7. cover 526, page 528, interest 89 Health and Medicine: group 0\n"
+                     "   8. cover 525, page 527, interest 88 General Interest: group 0\n"
+                     "   9. cover 340, page 332, interest 86 Social Behavior: group -2\n"
+                     "  10. cover 339, page 343, interest 90 Technology: group -2\n"
+                     "after the image: 2 bytes that readers ignore\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -74,10 +75,11 @@ TEST(PlaneDumpTest, ValuesThePlaneFileReadsDifferentlyAreMarked)
     std::ostringstream out, err;
     ASSERT_EQ(DumpFile(path, "plane", out, err), 0) << err.str();
     const std::string text = out.str();
-    for (const char* line : {"format version: 3\n", "occupational personality code none (not all three seats chosen)\n",
-                             "  1st: 120, not a type: read as no choice\n", "  2nd: 97 no choice\n",
-                             "  3rd: 120, not a type: read as no choice\n", "  10. cover 338, page 344, interest 81 Arts\n",
-                             "not an order of the ten magazines: read as the default order\n"})
+    for (const char* line :
+         {"format version: 3\n", "occupational personality code none (not all three seats chosen)\n",
+          "  1st: 120, not a type: read as no choice\n", "  2nd: 97 no choice\n",
+          "  3rd: 120, not a type: read as no choice\n", "  10. cover 338, page 344, interest 81 Arts\n",
+          "not an order of the ten magazines: read as the default order\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
     EXPECT_EQ(text.find("group"), std::string::npos) << text;
 
@@ -102,8 +104,9 @@ TEST(PlaneDumpTest, ShortFilesAreNewDataOrInvalidWithTheReason)
         {0, 0, "empty file\nno body: the exercise treats the file as new data"},
         {3, 0, "header incomplete (3 of 4 bytes)\nno body"},
         {4, 0, "results view 1\nno body: the exercise treats the file as new data and writes it anew (these tip flags"},
-        {7, 1, "invalid Plane Flight data file: The end of the archive was reached unexpectedly. (the seat section needs 6 "
-               "bytes at offset 4, the file holds 3 bytes from there)"},
+        {7, 1,
+         "invalid Plane Flight data file: The end of the archive was reached unexpectedly. (the seat section needs 6 "
+         "bytes at offset 4, the file holds 3 bytes from there)"},
         {40, 1, "(the magazine section needs 60 bytes at offset 16, the file holds 24 bytes from there)"},
         {75, 1, "(the magazine section needs 60 bytes at offset 16, the file holds 59 bytes from there)"},
     };
@@ -123,4 +126,4 @@ TEST(PlaneDumpTest, ShortFilesAreNewDataOrInvalidWithTheReason)
     }
 }
 
-}  // namespace
+}   // namespace

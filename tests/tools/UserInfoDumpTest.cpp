@@ -41,7 +41,8 @@ private:
 const std::string kVerifier =
     "$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g";
 
-void PutUser(ByteWriter& w, const std::string& name, const std::string& password, const std::string& folder, std::uint32_t created)
+void PutUser(ByteWriter& w, const std::string& name, const std::string& password, const std::string& folder,
+             std::uint32_t created)
 {
     w.ShortString(name).ShortString(password).ShortString(folder).Dword(created);
     w.Dword(0).Dword(0).ShortString("").ShortString("").Dword(946706460);
@@ -68,12 +69,15 @@ TEST(UserInfoDumpTest, EachUserIsShownWithItsFolderAndLocalCreationTimeButNeverI
     TempDir::WriteAll(path, bytes);
     std::ostringstream out, err;
     ASSERT_EQ(DumpFile(path, "", out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), path + ": user database, " + std::to_string(bytes.size()) + " bytes\n"
-                                "version: 1.7\n"
-                                "users: 2 of capacity 12\n"
-                                "user 0: \"Ann\", folder user3, created 2020-09-13 07:26:40 local time, password: plain (older file)\n"
-                                "user 1: \"Zo\xC3\xAB\", folder user0, created 2022-04-15 00:20:00 local time, password: verifier\n"
-                                "after the image: 1 byte that readers ignore\n");
+    EXPECT_EQ(
+        out.str(),
+        path + ": user database, " + std::to_string(bytes.size()) +
+            " bytes\n"
+            "version: 1.7\n"
+            "users: 2 of capacity 12\n"
+            "user 0: \"Ann\", folder user3, created 2020-09-13 07:26:40 local time, password: plain (older file)\n"
+            "user 1: \"Zo\xC3\xAB\", folder user0, created 2022-04-15 00:20:00 local time, password: verifier\n"
+            "after the image: 1 byte that readers ignore\n");
     EXPECT_EQ(out.str().find("apple"), std::string::npos);
     EXPECT_EQ(out.str().find("argon"), std::string::npos);
     EXPECT_EQ(err.str(), "");
@@ -94,10 +98,12 @@ TEST(UserInfoDumpTest, AFileTheProgramWouldRefuseFailsWithTheReason)
     };
     const Case cases[] = {
         {"a count above the capacity", Database(0x00010004, 1, 2), "(user count 2 is above the capacity 1)"},
-        {"major version 2", Database(0x00020000, 10, 2), "(user database version 2.0; the program reads version 1 only)"},
+        {"major version 2", Database(0x00020000, 10, 2),
+         "(user database version 2.0; the program reads version 1 only)"},
         {"a folder outside data", escaping.bytes(), "(a user's folder name is not \"user\" followed by digits)"},
         {"a truncated file", truncated, "The end of the archive was reached unexpectedly."},
-        {"more users than bytes", Database(0x00010004, 0xFFFF, 0xFFFF, false), "The end of the archive was reached unexpectedly."},
+        {"more users than bytes", Database(0x00010004, 0xFFFF, 0xFFFF, false),
+         "The end of the archive was reached unexpectedly."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,4 +118,4 @@ TEST(UserInfoDumpTest, AFileTheProgramWouldRefuseFailsWithTheReason)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -42,8 +42,8 @@ std::vector<unsigned> BuiltInColors()
     for (unsigned v : {0x08u, 0x10u, 0x18u, 0x20u, 0x28u, 0x40u, 0x48u, 0x58u, 0x60u, 0x70u,
                        0x78u, 0x88u, 0x90u, 0xA8u, 0xB0u, 0xB8u, 0xD0u, 0xDFu, 0xE8u, 0xF0u})
         c.push_back(v << 16 | v << 8 | v);
-    for (unsigned v : {0xFFFBF0u, 0xA0A0A4u, 0x808080u, 0xFF0000u, 0x00FF00u,
-                       0xFFFF00u, 0x0000FFu, 0xFF00FFu, 0x00FFFFu, 0xFFFFFFu})
+    for (unsigned v :
+         {0xFFFBF0u, 0xA0A0A4u, 0x808080u, 0xFF0000u, 0x00FF00u, 0xFFFF00u, 0x0000FFu, 0xFF00FFu, 0x00FFFFu, 0xFFFFFFu})
         c.push_back(v);
     return c;
 }
@@ -58,7 +58,7 @@ const char kTinySvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" hei
   <rect x="0" y="1" width="4" height="1" fill="#DFDFDF"/>
 </svg>)";
 
-}  // namespace
+}   // namespace
 
 TEST(Vxpic, TinySvgBecomesAPackedEightBitDibByteForByte)
 {
@@ -90,9 +90,8 @@ TEST(Vxpic, ColoursGoToTheNearestPaletteEntryWithoutDithering)
         unsigned rgb;
         int index;
     } cases[] = {
-        {0x000000, 0},   {0x010203, 0},   {0xC0C0C0, 7},   {0xC1BFC2, 7},   {0x808080, 248},
-        {0x7F7F7F, 248}, {0xDFDFDF, 243}, {0xFEFEFE, 225}, {0x330066, 10 + 36 + 2},
-        {0xA6CAF0, 9},   {0xFFFBF0, 246},
+        {0x000000, 0},   {0x010203, 0},   {0xC0C0C0, 7},           {0xC1BFC2, 7}, {0x808080, 248}, {0x7F7F7F, 248},
+        {0xDFDFDF, 243}, {0xFEFEFE, 225}, {0x330066, 10 + 36 + 2}, {0xA6CAF0, 9}, {0xFFFBF0, 246},
     };
     CPicturePalette palette;
     CPictureCompiler compiler(palette);
@@ -152,8 +151,8 @@ TEST(Vxpic, PictureListNamesNumbersFilesAndSizes)
 {
     CPictureList list;
     std::string error;
-    ASSERT_TRUE(list.Parse("# id name file w h\n\n2 TOOLBAR_2 strip.svg 252 15  # a strip\n549 - help.svg 22 21\n",
-                           &error))
+    ASSERT_TRUE(
+        list.Parse("# id name file w h\n\n2 TOOLBAR_2 strip.svg 252 15  # a strip\n549 - help.svg 22 21\n", &error))
         << error;
     ASSERT_EQ(list.Entries().size(), 2u);
     const auto& strip = list.Entries()[0];
@@ -196,8 +195,9 @@ TEST(Vxpic, PictureListTakesNumbersByNameFromTheHeadersItIncludes)
     std::filesystem::create_directories(dir.File("pics"));
     const std::string header = "#pragma once\n#define IDB_HELP_UP 549   // 0x225\n#define IDR_STRIP 0x2\n";
     TempDir::WriteAll(dir.File("Ids.h"), std::vector<std::uint8_t>(header.begin(), header.end()));
-    const std::string listText = "include \"../Ids.h\"\nIDR_STRIP TOOLBAR_2 strip.svg 252 15\nIDB_HELP_UP - up.svg 22 21\n"
-                                 "7 - plain.svg 1 1\n";
+    const std::string listText =
+        "include \"../Ids.h\"\nIDR_STRIP TOOLBAR_2 strip.svg 252 15\nIDB_HELP_UP - up.svg 22 21\n"
+        "7 - plain.svg 1 1\n";
     TempDir::WriteAll(dir.File("pics/a.pics"), std::vector<std::uint8_t>(listText.begin(), listText.end()));
     CPictureList list;
     std::string error;
@@ -252,8 +252,8 @@ TEST(Vxpic, CompileRendersEveryPictureOfAListRelativeToItsFolder)
     EXPECT_EQ(big[40 + 1024 + 3 * 12], 190);
     EXPECT_EQ(big[40 + 1024 + 3 * 12 + 1], 190);
 
-    TempDir::WriteAll(dir.File("set.pics"), std::vector<std::uint8_t>{'9', ' ', '-', ' ', 'n', '.', 's', 'v', 'g',
-                                                                      ' ', '1', ' ', '1', '\n'});
+    TempDir::WriteAll(dir.File("set.pics"),
+                      std::vector<std::uint8_t>{'9', ' ', '-', ' ', 'n', '.', 's', 'v', 'g', ' ', '1', ' ', '1', '\n'});
     ASSERT_TRUE(list.Load(dir.File("set.pics"), &error));
     EXPECT_FALSE(compiler.Compile(list, &pictures, &error));
     EXPECT_NE(error.find("n.svg"), std::string::npos) << error;

@@ -63,4 +63,4 @@ protected:
     }
 };
 
-}  // namespace uitest
+}   // namespace uitest

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ListBoxTarget.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"
-#include "vocabulary/RatingList.h"
 #include "vocabulary/CareerCategory.h"
-#include "platform/base/ListBoxTarget.h"
+#include "vocabulary/RatingList.h"
 
 namespace {
 
@@ -50,34 +50,89 @@ struct TableInfo {
 const std::vector<TableInfo>& Tables()
 {
     static const std::vector<TableInfo> tables = {
-        {"interests", g_InterestTable,
-         {{"Arts", 81}, {"Business", 87}, {"Finance", 82}, {"General Interest", 88}, {"Health and Medicine", 89},
-          {"Plants and Animals", 85}, {"Government and Politics", 84}, {"Science", 83}, {"Social Behavior", 86},
+        {"interests",
+         g_InterestTable,
+         {{"Arts", 81},
+          {"Business", 87},
+          {"Finance", 82},
+          {"General Interest", 88},
+          {"Health and Medicine", 89},
+          {"Plants and Animals", 85},
+          {"Government and Politics", 84},
+          {"Science", 83},
+          {"Social Behavior", 86},
           {"Technology", 90}}},
-        {"activities", g_ActivityTable,
-         {{"abstract thinking", 13}, {"analyzing", 16}, {"concentrating", 17}, {"coordinating/planning", 24},
-          {"making decisions", 20}, {"attention to details", 14}, {"using equipment", 25},
-          {"gaining trust/confidence", 27}, {"helping others", 18}, {"instructing/teaching", 19},
-          {"leading others", 21}, {"active listening", 15}, {"motivating others", 22}, {"negotiating", 23},
-          {"persuading others", 26}, {"problem solving", 29}, {"spatial visualization", 45},
+        {"activities",
+         g_ActivityTable,
+         {{"abstract thinking", 13},
+          {"analyzing", 16},
+          {"concentrating", 17},
+          {"coordinating/planning", 24},
+          {"making decisions", 20},
+          {"attention to details", 14},
+          {"using equipment", 25},
+          {"gaining trust/confidence", 27},
+          {"helping others", 18},
+          {"instructing/teaching", 19},
+          {"leading others", 21},
+          {"active listening", 15},
+          {"motivating others", 22},
+          {"negotiating", 23},
+          {"persuading others", 26},
+          {"problem solving", 29},
+          {"spatial visualization", 45},
           {"quick thinking", 30}}},
-        {"traits", g_TraitTable,
-         {{"assertive/aggressive", 40}, {"good at communicating", 52}, {"self-confident", 43}, {"creative", 31},
-          {"intellectually curious", 35}, {"driven/ambitious", 47}, {"self-motivated", 48},
-          {"manually dexterous", 41}, {"open-minded", 37}, {"organized", 32}, {"patient/persevering", 33},
-          {"good with people", 44}, {"tolerant of rejection", 36}, {"sensitive to others", 42},
-          {"aware of trends", 38}, {"good at math", 46}, {"talented artistically", 49},
-          {"talented at performing", 51}, {"good at writing", 53}}},
-        {"contexts", g_ContextTable,
-         {{"allows independence", 62}, {"allows self-expression", 57}, {"involves routine", 58},
-          {"socially interactive", 60}, {"competitive", 39}, {"emotionally charged", 59},
-          {"has strict ethical code", 28}, {"outdoors", 72}, {"with young people", 55},
-          {"with disabled people", 56}, {"with animals", 61}}},
-        {"styles", g_StyleTable,
-         {{"Extraversion", 63}, {"Introversion", 64}, {"Sensing", 65}, {"iNtuition", 66}, {"Thinking", 67},
-          {"Feeling", 68}, {"Judgment", 69}, {"Perception", 70}}},
-        {"types", g_TypeTable,
-         {{"Realistic", 91}, {"Investigative", 92}, {"Artistic", 93}, {"Social", 94}, {"Enterprising", 95},
+        {"traits",
+         g_TraitTable,
+         {{"assertive/aggressive", 40},
+          {"good at communicating", 52},
+          {"self-confident", 43},
+          {"creative", 31},
+          {"intellectually curious", 35},
+          {"driven/ambitious", 47},
+          {"self-motivated", 48},
+          {"manually dexterous", 41},
+          {"open-minded", 37},
+          {"organized", 32},
+          {"patient/persevering", 33},
+          {"good with people", 44},
+          {"tolerant of rejection", 36},
+          {"sensitive to others", 42},
+          {"aware of trends", 38},
+          {"good at math", 46},
+          {"talented artistically", 49},
+          {"talented at performing", 51},
+          {"good at writing", 53}}},
+        {"contexts",
+         g_ContextTable,
+         {{"allows independence", 62},
+          {"allows self-expression", 57},
+          {"involves routine", 58},
+          {"socially interactive", 60},
+          {"competitive", 39},
+          {"emotionally charged", 59},
+          {"has strict ethical code", 28},
+          {"outdoors", 72},
+          {"with young people", 55},
+          {"with disabled people", 56},
+          {"with animals", 61}}},
+        {"styles",
+         g_StyleTable,
+         {{"Extraversion", 63},
+          {"Introversion", 64},
+          {"Sensing", 65},
+          {"iNtuition", 66},
+          {"Thinking", 67},
+          {"Feeling", 68},
+          {"Judgment", 69},
+          {"Perception", 70}}},
+        {"types",
+         g_TypeTable,
+         {{"Realistic", 91},
+          {"Investigative", 92},
+          {"Artistic", 93},
+          {"Social", 94},
+          {"Enterprising", 95},
           {"Conventional", 96}}},
     };
     return tables;
@@ -179,8 +234,7 @@ TEST(AttrTablesTest, PlainDescriptionsAreShortTextWithoutMarkup)
 TEST(AttrTablesTest, StyleDescriptionsAreBoldNounSentenceAndFourBullets)
 {
     const std::string tendTo = R"(\par \par They tend to:\par)";
-    const std::string bulletPara =
-        R"(\pard\li180\fi-180{\*\pn\pnlvlblt\pnf1\pnindent180{\pntxtb\'b7}}\plain\f4\fs22 )";
+    const std::string bulletPara = R"(\pard\li180\fi-180{\*\pn\pnlvlblt\pnf1\pnindent180{\pntxtb\'b7}}\plain\f4\fs22 )";
     const std::string bullet = R"({\pntext\f1\'b7\tab})";
     for (const AttrEntry* row = g_StyleTable; row->name; ++row) {
         SCOPED_TRACE(row->name);
@@ -204,7 +258,8 @@ TEST(AttrTablesTest, StyleDescriptionsAreBoldNounSentenceAndFourBullets)
         // Groups balance, so the fragment can sit inside the template.
         int depth = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '{' || text[i + 1] == '}' || text[i + 1] == '\\')) {
+            if (text[i] == '\\' && i + 1 < text.size() &&
+                (text[i + 1] == '{' || text[i + 1] == '}' || text[i + 1] == '\\')) {
                 ++i;
             } else if (text[i] == '{') {
                 ++depth;
@@ -239,18 +294,18 @@ TEST(AttrTablesTest, StockColorsMatchTheirNamesAndForms)
         int r, g, b;
         bool palette;
     } colors[] = {
-        {SC_BLACK, 0, 0, 0, false},          {SC_DK_GRAY, 128, 128, 128, false},
-        {SC_GRAY, 192, 192, 192, false},     {SC_WHITE, 255, 255, 255, false},
-        {SC_OFFWHITE, 255, 251, 240, false}, {SC_LT_BLUE, 0, 255, 255, false},
+        {SC_BLACK, 0, 0, 0, false},           {SC_DK_GRAY, 128, 128, 128, false},
+        {SC_GRAY, 192, 192, 192, false},      {SC_WHITE, 255, 255, 255, false},
+        {SC_OFFWHITE, 255, 251, 240, false},  {SC_LT_BLUE, 0, 255, 255, false},
         {SC_LT_YELLOW, 255, 255, 192, false}, {SC_WHITE_YELLOW, 255, 255, 225, false},
-        {SC_YELLOW, 255, 255, 0, false},     {SC_LT_GREEN, 128, 192, 192, true},
-        {SC_RED, 255, 0, 0, false},          {SC_GREEN, 0, 255, 0, false},
-        {SC_DK_RED, 128, 0, 0, false},       {SC_BLUE, 0, 0, 255, false},
-        {SC_PURPLE, 128, 0, 128, false},     {15, 0, 0, 128, false},
-        {SC_ROSE, 255, 222, 214, true},      {SC_DK_TURQUOISE, 10, 191, 197, true},
-        {SC_PAL_BROWN, 115, 57, 49, true},   {SC_PAL_PINK, 206, 123, 123, true},
-        {SC_PAL_BLUE, 82, 99, 156, true},    {SC_PAL_RED, 173, 33, 24, true},
-        {SC_PAL_YELLOW, 214, 206, 90, true}, {SC_PAL_GREEN, 0, 90, 99, true},
+        {SC_YELLOW, 255, 255, 0, false},      {SC_LT_GREEN, 128, 192, 192, true},
+        {SC_RED, 255, 0, 0, false},           {SC_GREEN, 0, 255, 0, false},
+        {SC_DK_RED, 128, 0, 0, false},        {SC_BLUE, 0, 0, 255, false},
+        {SC_PURPLE, 128, 0, 128, false},      {15, 0, 0, 128, false},
+        {SC_ROSE, 255, 222, 214, true},       {SC_DK_TURQUOISE, 10, 191, 197, true},
+        {SC_PAL_BROWN, 115, 57, 49, true},    {SC_PAL_PINK, 206, 123, 123, true},
+        {SC_PAL_BLUE, 82, 99, 156, true},     {SC_PAL_RED, 173, 33, 24, true},
+        {SC_PAL_YELLOW, 214, 206, 90, true},  {SC_PAL_GREEN, 0, 90, 99, true},
         {SC_PAL_ORANGE, 189, 123, 66, true},
     };
     ASSERT_EQ(std::size(colors), static_cast<std::size_t>(STOCK_COLOR_COUNT));
@@ -368,13 +423,14 @@ TEST(AttrTableTest, TypeDescriptionIsLaidOutInHeadedSections)
     CAttrTable types(g_TypeTable);
     char name[] = "Realistic";
     int height = 0;
-    EXPECT_EQ(Take(types.GetDescriptionRtf(name, height)),
-              R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f4\fswiss\fprq2 MS Sans Serif;}}\deflang1033)"
-              R"(\pard\qc\plain\f4\fs24\b Realistic Type\par \pard\plain\f4\fs22 \par )"
-              R"(The rugged individualist is practical, stable, down-to-earth and straightforward.\par \par )"
-              R"(\plain\f4\fs22\b Values:\par \plain\f4\fs22 common sense, tradition\par \par )"
-              R"(\plain\f4\fs22\b Preferred Work:\par \plain\f4\fs22 performing hands-on productive activities working directly with things\par \par )"
-              R"(\plain\f4\fs22\b Preferred Environment:\par \pard\plain\f4\fs22 alone, outdoors \par })");
+    EXPECT_EQ(
+        Take(types.GetDescriptionRtf(name, height)),
+        R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f4\fswiss\fprq2 MS Sans Serif;}}\deflang1033)"
+        R"(\pard\qc\plain\f4\fs24\b Realistic Type\par \pard\plain\f4\fs22 \par )"
+        R"(The rugged individualist is practical, stable, down-to-earth and straightforward.\par \par )"
+        R"(\plain\f4\fs22\b Values:\par \plain\f4\fs22 common sense, tradition\par \par )"
+        R"(\plain\f4\fs22\b Preferred Work:\par \plain\f4\fs22 performing hands-on productive activities working directly with things\par \par )"
+        R"(\plain\f4\fs22\b Preferred Environment:\par \pard\plain\f4\fs22 alone, outdoors \par })");
     EXPECT_EQ(height, 302);
 
     // Plane Flight lays out a type row directly, over any table.
@@ -395,7 +451,7 @@ TEST(AttrTableTest, FillListBoxReplacesTheLinesWithEveryNameInTableOrder)
     box.AddString("stale");
     CAttrTable(g_StyleTable).FillListBox(box);
     EXPECT_EQ(box.lines, (std::vector<std::string>{"Extraversion", "Introversion", "Sensing", "iNtuition", "Thinking",
-                                                    "Feeling", "Judgment", "Perception"}));
+                                                   "Feeling", "Judgment", "Perception"}));
 }
 
 TEST(AttrTableTest, FillListBoxFromIdsKeepsTheIdOrderAndAddsEllipsis)
@@ -439,8 +495,8 @@ TEST_F(RatedListBoxTest, HighestWeightComesFirstAndEqualWeightsKeepListOrder)
     CRatingList list;
     EXPECT_EQ(Fill(list, {{81, -2}, {87, 1}, {82, 0}, {88, -1}, {89, 2}, {85, 1}, {84, 2}, {83, -2}}, TRUE),
               (std::vector<std::string>{"+2\tHealth and Medicine", "+2\tGovernment and Politics", "+1\tBusiness",
-                                        "+1\tPlants and Animals", "  0\tFinance", " -1\tGeneral Interest",
-                                        " -2\tArts", " -2\tScience"}));
+                                        "+1\tPlants and Animals", "  0\tFinance", " -1\tGeneral Interest", " -2\tArts",
+                                        " -2\tScience"}));
     // Without all, the neutral item drops out and the rest keep their places.
     EXPECT_EQ(Fill(list, {{82, 0}, {88, -1}, {81, -2}, {87, 1}}, FALSE),
               (std::vector<std::string>{"+1\tBusiness", " -1\tGeneral Interest", " -2\tArts"}));
@@ -470,7 +526,7 @@ TEST(AttrTableTest, FormatWeightPadsForAlignment)
         BOOL bSigned;
         const char* text;
     } cases[] = {
-        {2, TRUE, "+2"}, {2, FALSE, "  2"}, {-2, TRUE, " -2"}, {-2, FALSE, " -2"},
+        {2, TRUE, "+2"},  {2, FALSE, "  2"}, {-2, TRUE, " -2"}, {-2, FALSE, " -2"},
         {0, TRUE, "  0"}, {0, FALSE, "  0"}, {15, TRUE, "+15"}, {-15, FALSE, " -15"},
     };
     for (const auto& c : cases) {
@@ -486,12 +542,8 @@ TEST(AttrTableTest, StripEllipsisCutsAtTheFirstDots)
         const char* kept;
         int cut;   // -1: nothing cut
     } cases[] = {
-        {"creative...", "creative", 8},
-        {"a...b...", "a", 1},
-        {"...", "", 0},
-        {"Sales 87%", "Sales 87%", -1},
-        {"two..dots", "two..dots", -1},
-        {"", "", -1},
+        {"creative...", "creative", 8}, {"a...b...", "a", 1},           {"...", "", 0},
+        {"Sales 87%", "Sales 87%", -1}, {"two..dots", "two..dots", -1}, {"", "", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -502,4 +554,4 @@ TEST(AttrTableTest, StripEllipsisCutsAtTheFirstDots)
     }
 }
 
-} // namespace
+}   // namespace

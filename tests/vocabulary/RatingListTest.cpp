@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "vocabulary/RatingList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/ObjectImage.h"
 #include "tests/support/TempDir.h"
+#include "vocabulary/RatingList.h"
 
 namespace {
 
@@ -107,8 +107,19 @@ TEST(RatingListTest, ImageHoldsCountItemsWeightsAndTwoReservedWords)
     CInterestRatingList list;
     const RatingItem items[] = {{0x10051, 2}, {87, -1}};   // ids keep their low 16 bits
     list.SetItems(items, 2);
-    const Bytes expected =
-        ByteWriter().Word(2).Word(0x51).Long(2).Word(87).Long(-1).Long(3).Long(2).Long(1).Long(-1).Dword(0).Dword(0).bytes();
+    const Bytes expected = ByteWriter()
+                               .Word(2)
+                               .Word(0x51)
+                               .Long(2)
+                               .Word(87)
+                               .Long(-1)
+                               .Long(3)
+                               .Long(2)
+                               .Long(1)
+                               .Long(-1)
+                               .Dword(0)
+                               .Dword(0)
+                               .bytes();
     EXPECT_EQ(StoreObject(list), expected);
 }
 
@@ -122,7 +133,8 @@ TEST(RatingListTest, ALoadedListKeepsTheStoredWeights)
     EXPECT_EQ(list.GetItem(0).id, 0xFF00);   // widened without sign
     EXPECT_EQ(list.GetItem(0).value, -2);
     EXPECT_TRUE(WeightsOf(list) == (Weights{7, 6, -5, -4}));
-    EXPECT_EQ(StoreObject(list), ByteWriter().Word(1).Word(0xFF00).Long(-2).Long(7).Long(6).Long(-5).Long(-4).Dword(0).Dword(0).bytes());
+    EXPECT_EQ(StoreObject(list),
+              ByteWriter().Word(1).Word(0xFF00).Long(-2).Long(7).Long(6).Long(-5).Long(-4).Dword(0).Dword(0).bytes());
 }
 
 TEST(RatingListTest, AZeroCountEmptiesTheList)
@@ -159,4 +171,4 @@ TEST(AttrScoreArrayTest, ImageIsCountAndPairs)
     EXPECT_FLOAT_EQ(back.GetAt(1).score, -0.25f);
 }
 
-}  // namespace
+}   // namespace

@@ -20,7 +20,7 @@ BOOL LoadInto(CBitmap& bitmap, const char* name)
     return name && *name ? bitmap.LoadBitmap(name) : FALSE;
 }
 
-}  // namespace
+}   // namespace
 
 CBitmapButton::CBitmapButton() = default;
 

@@ -3,8 +3,8 @@
 // pictures for its state: up, down (pressed), focused and disabled. A state
 // without its own picture shows the up picture. Until a picture is loaded
 // it shows a plain raised grey face.
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/draw/Bitmap.h"
 
 class CBitmapButton : public CButton {
     DECLARE_DYNAMIC(CBitmapButton)

@@ -30,10 +30,7 @@ constexpr const char* kActionProperty = "vxDrawAction";
 
 using namespace ControlText;
 
-DWORD KindOf(const QWidget* widget)
-{
-    return widget ? widget->property(kKindProperty).toUInt() : BS_PUSHBUTTON;
-}
+DWORD KindOf(const QWidget* widget) { return widget ? widget->property(kKindProperty).toUInt() : BS_PUSHBUTTON; }
 
 bool IsAuto(DWORD kind) { return kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_AUTORADIOBUTTON; }
 bool IsRadio(DWORD kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
@@ -102,7 +99,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 CButton::CButton() = default;
 
@@ -141,8 +138,8 @@ QWidget* CButton::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     }
     if (button) {
         widget = button;
-        button->setFocusPolicy((cs.style & WS_TABSTOP) || kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON
-                                   || kind == BS_OWNERDRAW
+        button->setFocusPolicy((cs.style & WS_TABSTOP) || kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON ||
+                                       kind == BS_OWNERDRAW
                                    ? Qt::StrongFocus
                                    : Qt::ClickFocus);
         // The handles are known only once the window is entered; the
@@ -157,8 +154,7 @@ QWidget* CButton::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
             CWnd* parent = wnd->GetParent();
             if (parent)
                 CWnd::DeliverFromQt(parent->GetSafeHwnd(), WM_COMMAND,
-                                    MAKEWPARAM(static_cast<WORD>(wnd->GetDlgCtrlID()), BN_CLICKED),
-                                    HandleParam(hWnd));
+                                    MAKEWPARAM(static_cast<WORD>(wnd->GetDlgCtrlID()), BN_CLICKED), HandleParam(hWnd));
         });
         const auto pressChange = [button]() {
             NoteAction(button, ODA_SELECT);
@@ -217,10 +213,7 @@ void CButton::SetState(BOOL bHighlight)
     }
 }
 
-UINT CButton::GetButtonStyle() const
-{
-    return (GetStyle() & 0xFFF0) | KindOf(GetWidget());
-}
+UINT CButton::GetButtonStyle() const { return (GetStyle() & 0xFFF0) | KindOf(GetWidget()); }
 
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
 {

@@ -17,8 +17,8 @@
 // ODA_DRAWENTIRE otherwise; its DC draws on the button.
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/Dc.h"
 
 // Button styles (the low bits of the window style).
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
@@ -76,8 +76,8 @@ struct DRAWITEMSTRUCT {
     UINT itemAction;
     UINT itemState;
     HWND hwndItem;
-    CDC* hDC;        // draws on the control
-    RECT rcItem;     // the control's client rectangle (an item's, for lists)
+    CDC* hDC;      // draws on the control
+    RECT rcItem;   // the control's client rectangle (an item's, for lists)
     DWORD_PTR itemData;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
@@ -159,7 +159,7 @@ LRESULT MeasureItem(CCmdTarget* target, const MessageCall& call)
     return TRUE;
 }
 
-}  // namespace OwnerDrawThunks
+}   // namespace OwnerDrawThunks
 
 #define ON_WM_DRAWITEM() {WM_DRAWITEM, 0, 0, 0, &OwnerDrawThunks::DrawItem<&ThisClass::OnDrawItem>},
 #define ON_WM_MEASUREITEM() {WM_MEASUREITEM, 0, 0, 0, &OwnerDrawThunks::MeasureItem<&ThisClass::OnMeasureItem>},

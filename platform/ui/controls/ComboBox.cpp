@@ -37,7 +37,6 @@ constexpr const char* kItemHeightProperty = "vxItemHeight";
 constexpr int kDefaultItemHeight = 15;
 constexpr int kFieldBorder = 6;
 
-
 QComboBox* Combo(const CWnd* wnd) { return qobject_cast<QComboBox*>(wnd->GetWidget()); }
 
 QByteArray ItemBytes(const QComboBox* combo, int index) { return combo->itemData(index, kTextRole).toByteArray(); }
@@ -48,7 +47,6 @@ void Notify(const QObject* widget, UINT code)
         return;
     NotifyParent(ControlFromWidget(widget), code);
 }
-
 
 class VxComboBox : public QComboBox {
 public:
@@ -78,7 +76,7 @@ void ApplyItemHeights(QComboBox* combo)
         combo->setMaxVisibleItems(std::max(1, (dropped - field - kFieldBorder - 2) / item));
 }
 
-}  // namespace
+}   // namespace
 
 CComboBox::CComboBox() = default;
 
@@ -125,8 +123,8 @@ int CComboBox::AddString(const char* text)
     if (!combo)
         return CB_ERR;
     const int index = (GetStyle() & CBS_SORT)
-        ? SortedInsertIndex(combo->count(), text, [combo](int i) { return ItemBytes(combo, i); })
-        : combo->count();
+                          ? SortedInsertIndex(combo->count(), text, [combo](int i) { return ItemBytes(combo, i); })
+                          : combo->count();
     return InsertString(index, text);
 }
 

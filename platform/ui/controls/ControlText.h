@@ -106,4 +106,4 @@ inline void NotifyParent(CWnd* control, UINT code)
                         HandleParam(control->GetSafeHwnd()));
 }
 
-}  // namespace ControlText
+}   // namespace ControlText

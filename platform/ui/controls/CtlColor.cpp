@@ -27,8 +27,8 @@ HBRUSH SendCtlColor(CWnd* control, CDC* dc, UINT ctlType)
     if (!decider)
         return standard;
     CTLCOLORINFO info{control->GetSafeHwnd(), ctlType};
-    const LRESULT answer = decider->SendMessage(WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc),
-                                                reinterpret_cast<LPARAM>(&info));
+    const LRESULT answer =
+        decider->SendMessage(WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(&info));
     const auto brush = reinterpret_cast<HBRUSH>(answer);
     return brush ? brush : standard;
 }

@@ -12,8 +12,8 @@
 //   BEGIN_MESSAGE_MAP(CMyView, CFormView)
 //       ON_WM_CTLCOLOR()     // HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlType)
 //   END_MESSAGE_MAP()
-#include "platform/ui/draw/Brush.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/Brush.h"
 
 class CDC;
 
@@ -55,7 +55,7 @@ LRESULT CtlColor(CCmdTarget* target, const MessageCall& call)
     return reinterpret_cast<LRESULT>(brush);
 }
 
-}  // namespace CtlColorThunks
+}   // namespace CtlColorThunks
 
 #define ON_WM_CTLCOLOR() {WM_CTLCOLOR, 0, 0, 0, &CtlColorThunks::CtlColor<&ThisClass::OnCtlColor>},
 

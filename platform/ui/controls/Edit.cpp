@@ -2,8 +2,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -29,12 +29,8 @@ namespace {
 
 using namespace ControlText;
 
-
 // Tells the edit's parent of a change of the edit's widget.
-void Notify(const QObject* widget, UINT code)
-{
-    NotifyParent(ControlFromWidget(widget), code);
-}
+void Notify(const QObject* widget, UINT code) { NotifyParent(ControlFromWidget(widget), code); }
 
 constexpr const char* kLimitProperty = "vxLimit";
 
@@ -122,8 +118,8 @@ protected:
         const int limit = LimitOf(this);
         const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const QString typed = lineBreak ? QStringLiteral("\r\n") : event->text();
-        if (limit > 0 && !typed.isEmpty() && (lineBreak || typed.front().isPrint())
-            && !(event->modifiers() & Qt::ControlModifier)) {
+        if (limit > 0 && !typed.isEmpty() && (lineBreak || typed.front().isPrint()) &&
+            !(event->modifiers() & Qt::ControlModifier)) {
             QString selected = textCursor().selectedText();
             selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
             const qsizetype kept = FromWidgetLines(toPlainText()).size() - FromWidgetLines(selected).size();
@@ -162,7 +158,7 @@ QString FromWidgetLines(const QString& text)
     return lines;
 }
 
-}  // namespace
+}   // namespace
 
 CEdit::CEdit() = default;
 
@@ -275,9 +271,7 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(GetWidget())) {
         // Positions count a line break as two characters, CR LF.
         const QTextCursor cursor = edit->textCursor();
-        const auto position = [edit](int pos) {
-            return pos + edit->document()->findBlock(pos).blockNumber();
-        };
+        const auto position = [edit](int pos) { return pos + edit->document()->findBlock(pos).blockNumber(); };
         nStartChar = position(cursor.selectionStart());
         nEndChar = position(cursor.selectionEnd());
     }

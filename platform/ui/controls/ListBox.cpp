@@ -26,13 +26,9 @@ using namespace ControlText;
 constexpr int kTextRole = Qt::UserRole + 1;   // the item's Windows-1252 bytes
 constexpr int kDataRole = Qt::UserRole + 2;   // the item data
 
-
 QListWidget* List(const CWnd* wnd) { return qobject_cast<QListWidget*>(wnd->GetWidget()); }
 
-QByteArray ItemBytes(const QListWidget* list, int index)
-{
-    return list->item(index)->data(kTextRole).toByteArray();
-}
+QByteArray ItemBytes(const QListWidget* list, int index) { return list->item(index)->data(kTextRole).toByteArray(); }
 
 void Notify(const QObject* widget, UINT code)
 {
@@ -42,7 +38,6 @@ void Notify(const QObject* widget, UINT code)
     if (wnd && (wnd->GetStyle() & LBS_NOTIFY))
         NotifyParent(wnd, code);
 }
-
 
 constexpr const char* kItemHeightProperty = "vxItemHeight";
 constexpr const char* kTabStopsProperty = "vxTabStops";
@@ -94,7 +89,8 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
         painter->setFont(option.font);
         const QFontMetrics metrics(option.font);
         const std::vector<int> stops = TabStopsOf(list);
@@ -113,7 +109,7 @@ public:
 // Where the list's items are drawn, in the list's client coordinates.
 QPoint ViewportOffset(const QListWidget* list) { return list->viewport()->mapTo(list, QPoint(0, 0)); }
 
-}  // namespace
+}   // namespace
 
 CListBox::CListBox() = default;
 
@@ -150,7 +146,8 @@ QWidget* CListBox::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ForwardViewportMouse(list->viewport());
     QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int) { Notify(list, LBN_SELCHANGE); });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [list](QListWidgetItem*) { Notify(list, LBN_DBLCLK); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [list](QListWidgetItem*) { Notify(list, LBN_DBLCLK); });
     return list;
 }
 
@@ -166,8 +163,8 @@ int CListBox::AddString(const char* text)
     if (!list)
         return LB_ERR;
     const int index = (GetStyle() & LBS_SORT)
-        ? SortedInsertIndex(list->count(), text, [list](int i) { return ItemBytes(list, i); })
-        : list->count();
+                          ? SortedInsertIndex(list->count(), text, [list](int i) { return ItemBytes(list, i); })
+                          : list->count();
     return InsertString(index, text);
 }
 

@@ -43,14 +43,14 @@ public:
     // A child list box (WS_CHILD is added).
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT nID);
 
-    int AddString(const char* text);                // sorted with LBS_SORT; the index
-    int InsertString(int nIndex, const char* text); // -1: at the end; never sorted
-    int DeleteString(UINT nIndex);                  // the count left, LB_ERR for a bad index
+    int AddString(const char* text);                  // sorted with LBS_SORT; the index
+    int InsertString(int nIndex, const char* text);   // -1: at the end; never sorted
+    int DeleteString(UINT nIndex);                    // the count left, LB_ERR for a bad index
     void ResetContent();
     int GetCount() const;
 
-    int GetCurSel() const;          // LB_ERR when none
-    int SetCurSel(int nSelect);     // -1 clears (answers LB_ERR)
+    int GetCurSel() const;        // LB_ERR when none
+    int SetCurSel(int nSelect);   // -1 clears (answers LB_ERR)
 
     int GetText(int nIndex, CString& text) const;   // its length or LB_ERR
     int GetTextLen(int nIndex) const;

@@ -18,7 +18,7 @@ namespace {
 constexpr COLORREF kBevelLight = RGB(255, 255, 255);
 constexpr COLORREF kBevelShadow = RGB(128, 128, 128);
 
-}  // namespace
+}   // namespace
 
 CSSPNCtrl::CSSPNCtrl() { m_defaultFont.CreatePointFont(80, "MS Sans Serif"); }
 
@@ -153,8 +153,8 @@ void CSSPNCtrl::OnLButtonUp(UINT, CPoint point)
     m_bPressed = false;
     RECT client;
     GetClientRect(&client);
-    const bool inside = point.x >= client.left && point.x < client.right && point.y >= client.top
-                        && point.y < client.bottom;
+    const bool inside =
+        point.x >= client.left && point.x < client.right && point.y >= client.top && point.y < client.bottom;
     if (!pressed || !inside)
         return;
     if (CWnd* parent = GetParent())

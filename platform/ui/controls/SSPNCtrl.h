@@ -19,8 +19,8 @@
 // and 18 (32-bit: kept and reported back; it does not change the look).
 #include "platform/base/Point.h"
 #include "platform/base/String.h"
-#include "platform/ui/draw/Font.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/Font.h"
 
 // Notification codes of the panel.
 constexpr UINT SPN_CLICKED = 0x0A00;     // WM_COMMAND, high word of wParam

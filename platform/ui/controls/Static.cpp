@@ -42,7 +42,7 @@ CFont* DefaultDialogFont()
     return &font;
 }
 
-}  // namespace
+}   // namespace
 
 CStatic::CStatic() = default;
 
@@ -167,10 +167,7 @@ void CStatic::OnPaint()
     dc.SelectObject(old);
 }
 
-void CStatic::OnLButtonDown(UINT, CPoint)
-{
-    m_bPressed = (GetStyle() & SS_NOTIFY) != 0;
-}
+void CStatic::OnLButtonDown(UINT, CPoint) { m_bPressed = (GetStyle() & SS_NOTIFY) != 0; }
 
 void CStatic::OnLButtonUp(UINT, CPoint point)
 {
@@ -180,7 +177,8 @@ void CStatic::OnLButtonUp(UINT, CPoint point)
     if (!pressed || !rc.PtInRect(point))
         return;
     if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), STN_CLICKED), HandleParam(m_hWnd));
+        parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), STN_CLICKED),
+                            HandleParam(m_hWnd));
 }
 
 void CStatic::OnLButtonDblClk(UINT, CPoint)

@@ -12,8 +12,8 @@
 // WM_COMMAND with STN_CLICKED, and a double click STN_DBLCLK. The text's
 // font is the one WM_SETFONT gave it, else 8-point MS Sans Serif.
 #include "platform/base/String.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/Bitmap.h"
 
 // Static styles.
 constexpr DWORD SS_LEFT = 0x0000;

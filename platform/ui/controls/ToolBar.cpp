@@ -33,7 +33,7 @@ constexpr int kMinButtonMarginY = 6;
 
 unsigned SysRgb(int index) { return ColorToRgb(GetSysColor(index)); }
 
-}  // namespace
+}   // namespace
 
 CToolBar::CToolBar() : m_sizeButton(23, 22), m_sizeImage(16, 15) {}
 
@@ -51,10 +51,7 @@ BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT nID)
     return CWnd::Create(nullptr, (style & 0xFFFF0000u) | WS_CHILD, rect, parent, nID);
 }
 
-int CToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    return CWnd::OnCreate(lpCreateStruct);
-}
+int CToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) { return CWnd::OnCreate(lpCreateStruct); }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
@@ -94,8 +91,8 @@ void CToolBar::SetStrip(CBitmap* strip)
         for (int y = 0; y < rgb.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             for (int x = 0; x < rgb.width(); ++x)
-                bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()) + static_cast<std::size_t>(x)] =
-                    row[x] & 0x00FFFFFFu;
+                bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()) +
+                     static_cast<std::size_t>(x)] = row[x] & 0x00FFFFFFu;
         }
         m_strip.CreateBitmap(rgb.width(), rgb.height(), 1, 32, bits.data());
     }
@@ -126,8 +123,8 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count)
 
 BOOL CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage)
 {
-    if (sizeImage.cx <= 0 || sizeImage.cy <= 0 || sizeButton.cx < sizeImage.cx + kMinButtonMarginX
-        || sizeButton.cy < sizeImage.cy + kMinButtonMarginY)
+    if (sizeImage.cx <= 0 || sizeImage.cy <= 0 || sizeButton.cx < sizeImage.cx + kMinButtonMarginX ||
+        sizeButton.cy < sizeImage.cy + kMinButtonMarginY)
         return FALSE;
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;
@@ -255,8 +252,7 @@ CWnd* CToolBar::GetChildControlAt(CPoint point) const
         return nullptr;
     // The deepest widget under the point belongs to the bar's child window
     // that holds it (a combo box's own parts included).
-    for (QWidget* child = widget->childAt(point.x, point.y); child && child != widget;
-         child = child->parentWidget()) {
+    for (QWidget* child = widget->childAt(point.x, point.y); child && child != widget; child = child->parentWidget()) {
         CWnd* wnd = CWnd::FromWidget(child);
         if (wnd && wnd->GetParent() == this)
             return wnd;
@@ -285,10 +281,7 @@ CWnd* CToolBar::GetCommandTarget() const
     return GetParent();
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
-{
-    UpdateButtons(target, disableIfNoHandler);
-}
+void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) { UpdateButtons(target, disableIfNoHandler); }
 
 void CToolBar::UpdateButtons(CCmdTarget* target, BOOL disableIfNoHandler)
 {
@@ -423,7 +416,8 @@ void CToolBar::DrawButton(CDC* dc, const Button& button, const RECT& rect)
         std::vector<DWORD> bits(64);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                bits[static_cast<std::size_t>(y * 8 + x)] = ((x + y) & 1) ? SysRgb(COLOR_BTNHIGHLIGHT) : SysRgb(COLOR_BTNFACE);
+                bits[static_cast<std::size_t>(y * 8 + x)] =
+                    ((x + y) & 1) ? SysRgb(COLOR_BTNHIGHLIGHT) : SysRgb(COLOR_BTNFACE);
         CBitmap pattern;
         pattern.CreateBitmap(8, 8, 1, 32, bits.data());
         CBrush brush;

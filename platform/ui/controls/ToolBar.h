@@ -28,8 +28,8 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/controls/ControlBar.h"
+#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/frames/FrameWnd.h"   // AFX_IDW_TOOLBAR, the control ID of a frame's toolbar
 
 class CCmdTarget;
@@ -153,6 +153,6 @@ private:
     std::vector<Button> m_buttons;
     CSize m_sizeButton;
     CSize m_sizeImage;
-    CBitmap m_strip;            // the pictures side by side; not made when blank
-    int m_nTracking = -1;       // the button the left mouse button went down on
+    CBitmap m_strip;        // the pictures side by side; not made when blank
+    int m_nTracking = -1;   // the button the left mouse button went down on
 };

@@ -5,8 +5,8 @@
 // such a class derives from CDocument and CCmdTarget, and the frames' routing
 // finds it (see CWnd::GetRoutingDocument) without the document model
 // needing anything of the windowing layer.
-#include "platform/ui/core/MessageMap.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/MessageMap.h"
 
 class CCmdTarget;
 

@@ -25,7 +25,7 @@ Tables& GetTables()
     return tables;
 }
 
-}  // namespace
+}   // namespace
 
 HWND CHandleMap::Add(CWnd* wnd, QWidget* widget)
 {

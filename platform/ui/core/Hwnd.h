@@ -19,7 +19,9 @@ public:
     constexpr HWND() = default;
     constexpr HWND(std::nullptr_t) {}
     template <std::integral T>
-    constexpr explicit HWND(T value) : m_value(static_cast<std::uintptr_t>(value)) {}
+    constexpr explicit HWND(T value) : m_value(static_cast<std::uintptr_t>(value))
+    {
+    }
 
     constexpr explicit operator bool() const { return m_value != 0; }
     constexpr explicit operator std::uintptr_t() const { return m_value; }

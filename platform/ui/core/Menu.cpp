@@ -24,9 +24,9 @@ struct MenuNode {
     MenuNode& operator=(const MenuNode&) = delete;
 
     std::vector<MenuItem> items;
-    MenuNode* parent = nullptr;     // the menu this popup belongs to
-    CMenu* owner = nullptr;         // the object that made or attached it
-    std::unique_ptr<CMenu> wrapper; // FromHandle's object when no owner is left
+    MenuNode* parent = nullptr;       // the menu this popup belongs to
+    CMenu* owner = nullptr;           // the object that made or attached it
+    std::unique_ptr<CMenu> wrapper;   // FromHandle's object when no owner is left
 };
 
 namespace {
@@ -93,7 +93,7 @@ bool MakeItem(MenuNode* menu, UINT nFlags, UINT_PTR nIDNewItem, const char* text
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 MenuNode::MenuNode() { LiveMenus().insert(this); }
 

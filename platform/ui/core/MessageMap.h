@@ -17,8 +17,8 @@
 // that unpacks the message's parameters, so a handler of the wrong shape
 // fails to compile instead of being called with the wrong arguments. The
 // ON_WM_* entries for the standard window messages are in Wnd.h.
-#include "platform/ui/core/Messages.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/Messages.h"
 
 class CCmdTarget;
 class CCmdUI;
@@ -30,19 +30,19 @@ constexpr int CN_UPDATE_COMMAND_UI = -1;
 
 // What an entry's function gets of the message it handles.
 struct MessageCall {
-    UINT nID;      // the command or control ID (commands and notifications)
+    UINT nID;   // the command or control ID (commands and notifications)
     WPARAM wParam;
     LPARAM lParam;
-    void* pExtra;  // the CCmdUI of an update request
+    void* pExtra;   // the CCmdUI of an update request
 };
 
 using MessageThunk = LRESULT (*)(CCmdTarget* target, const MessageCall& call);
 
 struct MessageMapEntry {
-    UINT nMessage;  // the window message; WM_COMMAND for commands and control notifications; WM_NOTIFY
-    UINT nCode;     // 0 for window messages; CN_COMMAND, CN_UPDATE_COMMAND_UI or a notification code
-    UINT nID;       // 0 for window messages; the first ID of the range
-    UINT nLastID;   // the last ID of the range
+    UINT nMessage;      // the window message; WM_COMMAND for commands and control notifications; WM_NOTIFY
+    UINT nCode;         // 0 for window messages; CN_COMMAND, CN_UPDATE_COMMAND_UI or a notification code
+    UINT nID;           // 0 for window messages; the first ID of the range
+    UINT nLastID;       // the last ID of the range
     MessageThunk pfn;   // null ends the table
 };
 
@@ -125,64 +125,66 @@ LRESULT Notify(CCmdTarget* target, const MessageCall& call)
     return result;
 }
 
-}  // namespace MessageThunks
+}   // namespace MessageThunks
 
 // In the class declaration (it leaves the access at protected).
-#define DECLARE_MESSAGE_MAP()                                                  \
-protected:                                                                     \
-    static const MessageMap* GetThisMessageMap();                              \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const MessageMap* GetThisMessageMap(); \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const MessageMap* theClass::GetThisMessageMap()                            \
-    {                                                                          \
-        using ThisClass [[maybe_unused]] = theClass;                           \
-        using TheBaseClass = baseClass;                                        \
+    const MessageMap* theClass::GetThisMessageMap()                                   \
+    {                                                                                 \
+        using ThisClass [[maybe_unused]] = theClass;                                  \
+        using TheBaseClass = baseClass;                                               \
         static const MessageMapEntry entries[] = {
-
 #define END_MESSAGE_MAP()                                                      \
-            {0, 0, 0, 0, nullptr}                                              \
-        };                                                                     \
-        static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-        return &map;                                                           \
+    {                                                                          \
+        0, 0, 0, 0, nullptr                                                    \
+    }                                                                          \
+    }                                                                          \
+    ;                                                                          \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                               \
     }
 
 // A window message by number: LRESULT memberFxn(WPARAM, LPARAM); its
 // result is the message's.
-#define ON_MESSAGE(message, memberFxn)                                         \
+#define ON_MESSAGE(message, memberFxn) \
     {static_cast<UINT>(message), 0, 0, 0, &MessageThunks::Message<&ThisClass::memberFxn>},
 
 // A command from a menu, accelerator or button: void memberFxn().
-#define ON_COMMAND(id, memberFxn)                                              \
+#define ON_COMMAND(id, memberFxn)                                                             \
     {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::Command<&ThisClass::memberFxn>},
 
 // Commands first..last: void memberFxn(UINT nID).
-#define ON_COMMAND_RANGE(first, last, memberFxn)                               \
+#define ON_COMMAND_RANGE(first, last, memberFxn)                                                   \
     {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(first), static_cast<UINT>(last), \
      &MessageThunks::CommandRange<&ThisClass::memberFxn>},
 
 // A command the handler may decline, so that the routing goes on:
 // BOOL memberFxn(UINT nID), FALSE to decline.
-#define ON_COMMAND_EX(id, memberFxn)                                           \
+#define ON_COMMAND_EX(id, memberFxn)                                                          \
     {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::CommandEx<&ThisClass::memberFxn>},
 
 // The state of a command's menu item or button: void memberFxn(CCmdUI*);
 // CCmdUI::ContinueRouting lets the next target decide.
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                    \
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                             \
     {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::UpdateCommandUI<&ThisClass::memberFxn>},
 
 // A control's notification (WM_COMMAND with the code): void memberFxn().
-#define ON_CONTROL(code, id, memberFxn)                                        \
+#define ON_CONTROL(code, id, memberFxn)                                                 \
     {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::Command<&ThisClass::memberFxn>},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 
 // A control's WM_NOTIFY notification: void memberFxn(NMHDR*, LRESULT*).
-#define ON_NOTIFY(code, id, memberFxn)                                         \
+#define ON_NOTIFY(code, id, memberFxn)                                                 \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
      &MessageThunks::Notify<&ThisClass::memberFxn>},

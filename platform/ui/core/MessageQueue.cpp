@@ -64,7 +64,7 @@ QueueDispatcher* Dispatcher()
     return dispatcher;
 }
 
-}  // namespace
+}   // namespace
 
 BOOL CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -11,9 +11,9 @@ namespace {
 struct ModalLoopState {
     int depth = 0;
     bool ending = false;
-    bool running = false;        // the request's follow-up runs now
-    bool posted = false;         // its run waits in Qt's queue
-    std::function<void()> then;  // what runs once no loop runs
+    bool running = false;         // the request's follow-up runs now
+    bool posted = false;          // its run waits in Qt's queue
+    std::function<void()> then;   // what runs once no loop runs
 };
 
 ModalLoopState& State()
@@ -43,10 +43,11 @@ void PostFollowUp()
     if (state.posted || !state.then || !app)
         return;
     state.posted = true;
-    QMetaObject::invokeMethod(app, [] { RunFollowUp(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { RunFollowUp(); }, Qt::QueuedConnection);
 }
 
-}  // namespace
+}   // namespace
 
 CModalLoopScope::CModalLoopScope()
 {

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)
@@ -41,7 +41,7 @@ private:
     unsigned long long m_nEvents = 0;
 };
 
-}  // namespace
+}   // namespace
 
 CWinApp::CWinApp()
 {

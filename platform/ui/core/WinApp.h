@@ -16,9 +16,9 @@
 // posts it), never because Qt saw its last window go.
 #include <functional>
 
+#include "platform/base/Types.h"
 #include "platform/ui/core/CmdTarget.h"
 #include "platform/ui/core/CommandIds.h"
-#include "platform/base/Types.h"
 
 class CWnd;
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,19 +21,19 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/ui/core/QtInput.h"
-#include "platform/ui/core/CmdUI.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/draw/Font.h"
-#include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/core/HandleMap.h"
-#include "platform/ui/core/MessageQueue.h"
-#include "platform/ui/core/ModalLoop.h"
-#include "platform/ui/core/WinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Document.h"
 #include "platform/base/Exception.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/core/HandleMap.h"
+#include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/QtInput.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Font.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
@@ -74,7 +74,10 @@ const CurrentMessage* g_pCurrentMessage = nullptr;
 
 class ScopedCurrentMessage {
 public:
-    explicit ScopedCurrentMessage(const MSG& msg) : m_current{msg, g_pCurrentMessage} { g_pCurrentMessage = &m_current; }
+    explicit ScopedCurrentMessage(const MSG& msg) : m_current{msg, g_pCurrentMessage}
+    {
+        g_pCurrentMessage = &m_current;
+    }
     ~ScopedCurrentMessage() { g_pCurrentMessage = m_current.previous; }
     ScopedCurrentMessage(const ScopedCurrentMessage&) = delete;
     ScopedCurrentMessage& operator=(const ScopedCurrentMessage&) = delete;
@@ -206,7 +209,6 @@ private:
 // and key events end with its messages. A control's widget still handles
 // them itself afterwards.
 bool IsPlainWidget(const QObject* widget) { return widget->metaObject() == &QWidget::staticMetaObject; }
-
 
 // The virtual key of a Qt key, 0 for keys the program does not name.
 WPARAM VirtualKey(int key)
@@ -343,8 +345,7 @@ public:
                 return plain;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -492,18 +493,15 @@ void ReleaseLayerMadeControl(CWnd* wnd) { ReleaseDialogControl(wnd); }
 // user cannot change it.
 void SetWidgetGeometry(QWidget* widget, const QRect& geometry)
 {
-    if (widget->isWindow() && widget->property(kProgramSizedProperty).toBool()
-        && (widget->minimumSize() != geometry.size() || widget->maximumSize() != geometry.size()))
+    if (widget->isWindow() && widget->property(kProgramSizedProperty).toBool() &&
+        (widget->minimumSize() != geometry.size() || widget->maximumSize() != geometry.size()))
         widget->setFixedSize(geometry.size());
     widget->setGeometry(geometry);
 }
 
-void ReportHandlerException(const CException& e)
-{
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-}
+void ReportHandlerException(const CException& e) { AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION); }
 
-}  // namespace
+}   // namespace
 
 CWnd::CWnd() = default;
 
@@ -583,8 +581,8 @@ BOOL CWnd::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* p
         // The window hears of its first size and place below, through its
         // messages, not from Qt's events while the widget is being set up.
         const bool applying = std::exchange(m_bApplyingPos, true);
-        const QRect geometry = WidgetRectFromWindowRect(RECT{cs.x, cs.y, cs.x + std::max(cs.cx, 0),
-                                                             cs.y + std::max(cs.cy, 0)});
+        const QRect geometry =
+            WidgetRectFromWindowRect(RECT{cs.x, cs.y, cs.x + std::max(cs.cx, 0), cs.y + std::max(cs.cy, 0)});
         SetWidgetGeometry(widget, geometry);
         LayOutNonClientArea();
         m_bApplyingPos = applying;
@@ -717,10 +715,7 @@ void CWnd::OnWidgetDestroyed()
 
 CWnd* CWnd::GetParent() const { return FromHandle(m_hWndParent); }
 
-DWORD CWnd::GetStyle() const
-{
-    return m_dwStyle | (m_pWidget && !m_pWidget->isHidden() ? WS_VISIBLE : 0);
-}
+DWORD CWnd::GetStyle() const { return m_dwStyle | (m_pWidget && !m_pWidget->isHidden() ? WS_VISIBLE : 0); }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 {
@@ -762,15 +757,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
 
-BOOL CWnd::IsIconic() const
-{
-    return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMinimized() ? TRUE : FALSE;
-}
+BOOL CWnd::IsIconic() const { return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMinimized() ? TRUE : FALSE; }
 
-BOOL CWnd::IsZoomed() const
-{
-    return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMaximized() ? TRUE : FALSE;
-}
+BOOL CWnd::IsZoomed() const { return m_pWidget && m_pWidget->isWindow() && m_pWidget->isMaximized() ? TRUE : FALSE; }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
@@ -1006,7 +995,12 @@ void CWnd::ReportSize(HWND hWnd, bool fromQt, const QSize* size)
         // SetWindowPos of the program's.
         RECT r{};
         wnd->GetWindowRect(&r);
-        WINDOWPOS pos{hWnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        WINDOWPOS pos{hWnd,
+                      HWND_TOP,
+                      r.left,
+                      r.top,
+                      r.right - r.left,
+                      r.bottom - r.top,
                       SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE};
         const WINDOWPOS asked = pos;
         DeliverFromQt(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
@@ -1084,17 +1078,14 @@ BOOL CWnd::IsChild(const CWnd* wnd) const
     return FALSE;
 }
 
-void CWnd::SetWindowText(const char* text)
-{
-    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
-}
+void CWnd::SetWindowText(const char* text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
 
 int CWnd::GetWindowText(char* buffer, int maxCount) const
 {
     if (!buffer || maxCount <= 0)
         return 0;
     return static_cast<int>(const_cast<CWnd*>(this)->SendMessage(WM_GETTEXT, static_cast<WPARAM>(maxCount),
-                                                                  reinterpret_cast<LPARAM>(buffer)));
+                                                                 reinterpret_cast<LPARAM>(buffer)));
 }
 
 void CWnd::GetWindowText(CString& text) const

@@ -28,12 +28,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/core/CmdTarget.h"
-#include "platform/ui/core/Messages.h"
 #include "platform/base/Object.h"
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/CmdTarget.h"
+#include "platform/ui/core/Messages.h"
 
 class CDocument;
 class CFont;
@@ -63,18 +63,18 @@ constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 
 // Messages of the window manager beside those of Messages.h.
 constexpr UINT WM_ENABLE = 0x000A;
-constexpr UINT WM_GETTEXT = 0x000D;         // wParam: buffer size, lParam: char buffer
+constexpr UINT WM_GETTEXT = 0x000D;   // wParam: buffer size, lParam: char buffer
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_CHILDACTIVATE = 0x0022;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NCACTIVATE = 0x0086;
-constexpr UINT WM_CAPTURECHANGED = 0x0215;  // lParam: the window gaining the capture
+constexpr UINT WM_CAPTURECHANGED = 0x0215;   // lParam: the window gaining the capture
 constexpr UINT WM_MDICREATE = 0x0220;
-constexpr UINT WM_MDIDESTROY = 0x0221;      // wParam: the child
-constexpr UINT WM_MDIRESTORE = 0x0223;      // wParam: the child
-constexpr UINT WM_MDINEXT = 0x0224;         // wParam: the child to start from, lParam: TRUE backwards
-constexpr UINT WM_MDIGETACTIVE = 0x0229;    // lParam: BOOL* maximised
+constexpr UINT WM_MDIDESTROY = 0x0221;     // wParam: the child
+constexpr UINT WM_MDIRESTORE = 0x0223;     // wParam: the child
+constexpr UINT WM_MDINEXT = 0x0224;        // wParam: the child to start from, lParam: TRUE backwards
+constexpr UINT WM_MDIGETACTIVE = 0x0229;   // lParam: BOOL* maximised
 constexpr UINT WM_MDISETMENU = 0x0230;
 
 // WM_SETCURSOR: the hit-test code in the low word of lParam.
@@ -118,7 +118,7 @@ constexpr UINT GW_HWNDLAST = 1;    // the bottom-most sibling
 constexpr UINT GW_HWNDNEXT = 2;    // the sibling below
 constexpr UINT GW_HWNDPREV = 3;    // the sibling above
 constexpr UINT GW_OWNER = 4;
-constexpr UINT GW_CHILD = 5;       // the topmost child
+constexpr UINT GW_CHILD = 5;   // the topmost child
 
 // A window's show state and its restored rectangle (rcNormalPosition: in
 // screen coordinates for a top-level window, in the parent's client
@@ -680,7 +680,7 @@ LRESULT NcActivate(CCmdTarget* target, const MessageCall& call)
     return (MessageThunks::Self<Pmf>(target)->*Pmf)(static_cast<BOOL>(call.wParam));
 }
 
-}  // namespace WndThunks
+}   // namespace WndThunks
 
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &WndThunks::Create<&ThisClass::OnCreate>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &WndThunks::NoArgs<&ThisClass::OnDestroy>},
@@ -698,7 +698,8 @@ LRESULT NcActivate(CCmdTarget* target, const MessageCall& call)
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, &WndThunks::Key<&ThisClass::OnKeyDown>},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &WndThunks::Key<&ThisClass::OnChar>},
 #define ON_WM_MDIACTIVATE() {WM_MDIACTIVATE, 0, 0, 0, &WndThunks::MDIActivate<&ThisClass::OnMDIActivate>},
-#define ON_WM_WINDOWPOSCHANGING() {WM_WINDOWPOSCHANGING, 0, 0, 0, &WndThunks::WindowPos<&ThisClass::OnWindowPosChanging>},
+#define ON_WM_WINDOWPOSCHANGING() \
+    {WM_WINDOWPOSCHANGING, 0, 0, 0, &WndThunks::WindowPos<&ThisClass::OnWindowPosChanging>},
 #define ON_WM_WINDOWPOSCHANGED() {WM_WINDOWPOSCHANGED, 0, 0, 0, &WndThunks::WindowPos<&ThisClass::OnWindowPosChanged>},
 #define ON_WM_MOVE() {WM_MOVE, 0, 0, 0, &WndThunks::Move<&ThisClass::OnMove>},
 #define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, &WndThunks::Focus<&ThisClass::OnSetFocus>},

@@ -1,18 +1,19 @@
 #include "platform/ui/desktop/InstanceLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string WithSlash(const char* folder)
     return path;
 }
 
-}  // namespace
+}   // namespace
 
 CInstanceLock::CInstanceLock() = default;
 

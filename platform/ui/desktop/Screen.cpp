@@ -35,7 +35,7 @@ RECT ScreenRect()
     return RECT{0, 0, 640, 480};
 }
 
-}  // namespace
+}   // namespace
 
 int GetSystemMetrics(int nIndex)
 {

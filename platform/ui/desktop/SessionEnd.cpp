@@ -1,13 +1,14 @@
 #include "platform/ui/desktop/SessionEnd.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QObject>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/ui/core/ModalLoop.h"
 
@@ -74,7 +75,7 @@ void SetSignalHandlers(void (*handler)(int))
     sigaction(SIGHUP, &action, nullptr);
 }
 
-}  // namespace
+}   // namespace
 
 void CSessionEnd::Install(Handler handler)
 {
@@ -96,16 +97,17 @@ void CSessionEnd::Install(Handler handler)
     });
     SetSignalHandlers(OnSignal);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        state.commitConnection = QObject::connect(app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
-            manager.allowsInteraction();
-            // The request wants its answer before it returns, which a
-            // close that waits for running loops cannot give: the
-            // program then goes on to close (and save) as it was asked.
-            if (BeginEnd() && State().lastAnswer == 0)
-                manager.cancel();
-            else
-                manager.release();
-        });
+        state.commitConnection =
+            QObject::connect(app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+                manager.allowsInteraction();
+                // The request wants its answer before it returns, which a
+                // close that waits for running loops cannot give: the
+                // program then goes on to close (and save) as it was asked.
+                if (BeginEnd() && State().lastAnswer == 0)
+                    manager.cancel();
+                else
+                    manager.release();
+            });
 }
 
 void CSessionEnd::Uninstall()

@@ -1,7 +1,5 @@
 #include "platform/ui/desktop/Shell.h"
 
-#include "platform/ui/core/Wnd.h"
-
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -16,6 +14,8 @@
 #include <map>
 #include <string>
 #include <utility>
+
+#include "platform/ui/core/Wnd.h"
 
 // Opaque handle types: the DDE stand-in keeps its strings and data itself
 // and hands out pointers to them.
@@ -146,7 +146,7 @@ DWORD& NextInstance()
     static DWORD next = 1;
     return next;
 }
-}
+}   // namespace
 
 int ShellExecute(HWND /*owner*/, const char* verb, const char* file, const char* parameters, const char* directory,
                  int /*showCmd*/)
@@ -225,8 +225,8 @@ BOOL DdeDisconnect(HCONV conv)
     return TRUE;
 }
 
-HDDEDATA DdeClientTransaction(const BYTE* /*data*/, DWORD /*size*/, HCONV conv, HSZ item, UINT /*format*/,
-                              UINT type, DWORD /*timeout*/, DWORD* result)
+HDDEDATA DdeClientTransaction(const BYTE* /*data*/, DWORD /*size*/, HCONV conv, HSZ item, UINT /*format*/, UINT type,
+                              DWORD /*timeout*/, DWORD* result)
 {
     if (result)
         *result = 0;

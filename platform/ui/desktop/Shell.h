@@ -28,9 +28,9 @@
 // ---- Shell open ---------------------------------------------------------
 
 // ShellExecute's results: above 32 is success.
-constexpr int SE_ERR_FNF = 2;             // the file does not exist
-constexpr int SE_ERR_ACCESSDENIED = 5;    // refused: scheme, file kind, verb
-constexpr int SE_ERR_NOASSOC = 31;        // no handler took it
+constexpr int SE_ERR_FNF = 2;            // the file does not exist
+constexpr int SE_ERR_ACCESSDENIED = 5;   // refused: scheme, file kind, verb
+constexpr int SE_ERR_NOASSOC = 31;       // no handler took it
 constexpr int SE_OPENED = 42;
 
 // Opens file with verb ("open", or null/empty for the same). file is an
@@ -63,8 +63,8 @@ struct HDDEDATA__;
 using HCONV = HCONV__*;
 using HSZ = HSZ__*;
 using HDDEDATA = HDDEDATA__*;
-using PFNCALLBACK = HDDEDATA (*)(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA data,
-                                 DWORD_PTR data1, DWORD_PTR data2);
+using PFNCALLBACK = HDDEDATA (*)(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA data, DWORD_PTR data1,
+                                 DWORD_PTR data2);
 
 constexpr DWORD APPCMD_CLIENTONLY = 0x00000010;
 constexpr DWORD CBF_SKIP_ALLNOTIFICATIONS = 0x003C0000;
@@ -85,8 +85,8 @@ BOOL DdeFreeStringHandle(DWORD instance, HSZ hsz);
 HCONV DdeConnect(DWORD instance, HSZ service, HSZ topic, void* context);
 BOOL DdeDisconnect(HCONV conv);
 // Without a conversation: null.
-HDDEDATA DdeClientTransaction(const BYTE* data, DWORD size, HCONV conv, HSZ item, UINT format, UINT type,
-                              DWORD timeout, DWORD* result);
+HDDEDATA DdeClientTransaction(const BYTE* data, DWORD size, HCONV conv, HSZ item, UINT format, UINT type, DWORD timeout,
+                              DWORD* result);
 // Copies up to max bytes of the data from offset; the count copied (the
 // whole size when dst is null).
 DWORD DdeGetData(HDDEDATA data, BYTE* dst, DWORD max, DWORD offset);

@@ -12,12 +12,12 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/ModalLoop.h"
-#include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -83,7 +83,7 @@ bool IsRadio(const CWnd* wnd)
     return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
 }
 
-}  // namespace
+}   // namespace
 
 void SetModalDialogHook(ModalDialogHook hook) { Hook() = std::move(hook); }
 
@@ -105,8 +105,8 @@ QWidget* CDialog::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
         return new QWidget(parentWidget);
     // A dialog without a caption has no title bar; the desktop would
     // otherwise put one there with the program's name in it.
-    const Qt::WindowFlags flags = (cs.style & WS_CAPTION) != WS_CAPTION ? Qt::Dialog | Qt::CustomizeWindowHint
-                                                                        : Qt::WindowFlags(Qt::Dialog);
+    const Qt::WindowFlags flags =
+        (cs.style & WS_CAPTION) != WS_CAPTION ? Qt::Dialog | Qt::CustomizeWindowHint : Qt::WindowFlags(Qt::Dialog);
     // The user cannot resize or maximise a dialog: its controls lie where
     // the template put them. The program's own resizing still works.
     auto* widget = new QWidget(parentWidget, flags);
@@ -296,7 +296,9 @@ void CDialog::CenterWindow(CWnd* pAlternateOwner)
     CRect self;
     GetWindowRect(&self);
     CRect area;
-    CWnd* owner = pAlternateOwner ? pAlternateOwner : m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
+    CWnd* owner = pAlternateOwner ? pAlternateOwner
+                  : m_pParentWnd  ? m_pParentWnd->GetTopLevelParent()
+                                  : AfxGetMainWnd();
     if (owner && owner != this && owner->GetSafeHwnd() && owner->IsWindowVisible()) {
         owner->GetWindowRect(&area);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -375,8 +377,8 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     if (QApplication::activePopupWidget())
         return FALSE;
     CWnd* target = FromHandle(pMsg->hwnd);
-    if (pMsg->wParam == VK_RETURN && target && dynamic_cast<CEdit*>(target)
-        && (target->GetStyle() & (ES_MULTILINE | ES_WANTRETURN)) == (ES_MULTILINE | ES_WANTRETURN))
+    if (pMsg->wParam == VK_RETURN && target && dynamic_cast<CEdit*>(target) &&
+        (target->GetStyle() & (ES_MULTILINE | ES_WANTRETURN)) == (ES_MULTILINE | ES_WANTRETURN))
         return FALSE;
     // Only for keys inside this dialog (a box or dialog it owns is another
     // window).
@@ -410,7 +412,8 @@ BOOL CDialog::HandleDialogKey(UINT nVirtKey, CWnd* focus)
     CWnd* button = GetDialogItem(static_cast<int>(id));
     if (button && !button->IsWindowEnabled())
         return TRUE;
-    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), button ? HandleParam(button->GetSafeHwnd()) : 0);
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                button ? HandleParam(button->GetSafeHwnd()) : 0);
     return TRUE;
 }
 

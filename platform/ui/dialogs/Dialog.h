@@ -36,9 +36,9 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/dialogs/DialogUnits.h"
 #include "platform/ui/draw/Font.h"
-#include "platform/ui/core/Wnd.h"
 
 class CDataExchange;
 class CDialog;

@@ -14,13 +14,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/core/QtInput.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/core/QtInput.h"
 
 namespace {
 
@@ -107,8 +107,8 @@ DWORD ItemStyle(const DialogItemTemplate& item)
     case DialogControlKind::DefPushButton: style = (style & ~BS_TYPEMASK) | BS_DEFPUSHBUTTON; break;
     case DialogControlKind::GroupBox: style = (style & ~BS_TYPEMASK) | BS_GROUPBOX; break;
     case DialogControlKind::CheckBox:
-        if ((style & BS_TYPEMASK) != BS_CHECKBOX && (style & BS_TYPEMASK) != BS_3STATE
-            && (style & BS_TYPEMASK) != BS_AUTO3STATE)
+        if ((style & BS_TYPEMASK) != BS_CHECKBOX && (style & BS_TYPEMASK) != BS_3STATE &&
+            (style & BS_TYPEMASK) != BS_AUTO3STATE)
             style = (style & ~BS_TYPEMASK) | BS_AUTOCHECKBOX;
         break;
     case DialogControlKind::Radio:
@@ -120,7 +120,7 @@ DWORD ItemStyle(const DialogItemTemplate& item)
     return style;
 }
 
-}  // namespace
+}   // namespace
 
 CWnd* CreateDialogControl(CWnd* parent, const DialogItemTemplate& item, const RECT& pixels, CFont* font)
 {
@@ -237,10 +237,9 @@ enum MouseState { kNone = 0, kDelivered = 1, kDefaulted = 2 };
 
 bool IsMouseMessage(UINT message)
 {
-    return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP
-           || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
 }
-
 
 class ViewportMouseBridge : public QObject {
 public:
@@ -269,14 +268,14 @@ public:
             return true;
         control = CWnd::FromHandle(hControl);
         const QPoint at = viewport->mapTo(controlWidget, mouse->position().toPoint());
-        CWnd::DeliverFromQt(control->GetSafeHwnd(), message, MouseFlags(mouse->buttons(), mouse->modifiers()),
-                            MAKELPARAM(static_cast<WORD>(static_cast<short>(at.x())),
-                                       static_cast<WORD>(static_cast<short>(at.y()))));
+        CWnd::DeliverFromQt(
+            control->GetSafeHwnd(), message, MouseFlags(mouse->buttons(), mouse->modifiers()),
+            MAKELPARAM(static_cast<WORD>(static_cast<short>(at.x())), static_cast<WORD>(static_cast<short>(at.y()))));
         return TakeControlMessageKept(controlWidget);
     }
 };
 
-}  // namespace
+}   // namespace
 
 void BeginControlMessage(CWnd* control, UINT message)
 {

@@ -18,9 +18,9 @@
 
 #include "platform/base/ResourceTables.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/dialogs/DialogUnits.h"
 #include "platform/ui/draw/Font.h"
-#include "platform/ui/core/Wnd.h"
 
 class QObject;
 class QWidget;

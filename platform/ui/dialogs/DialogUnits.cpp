@@ -1,12 +1,13 @@
 #include "platform/ui/dialogs/DialogUnits.h"
 
+#include <strings.h>
+
 #include <QFontMetrics>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
-#include <strings.h>
 #include <utility>
 
 #include "platform/ui/draw/Font.h"
@@ -45,7 +46,7 @@ DialogBaseUnits MeasureFont(const char* faceName, int pointSize)
     return DialogBaseUnits{width > 0 ? width : 1, height > 0 ? height : 1};
 }
 
-}  // namespace
+}   // namespace
 
 DialogBaseUnits GetDialogBaseUnits(const char* fontName, int pointSize)
 {

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/base/Cp1252.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/ModalLoop.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
-}  // namespace
+}   // namespace
 
 CMessageBoxPresenter::CMessageBoxPresenter(const char* caption) : m_strCaption(caption ? caption : "") {}
 

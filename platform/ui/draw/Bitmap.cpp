@@ -16,7 +16,7 @@ bool ValidSize(int width, int height)
     return width > 0 && height > 0 && width <= kMaxBitmapDimension && height <= kMaxBitmapDimension;
 }
 
-}  // namespace
+}   // namespace
 
 CBitmap::CBitmap() : CGdiObject(Kind::Bitmap) {}
 
@@ -114,7 +114,8 @@ BOOL CBitmap::CreateDIBSection(CDC* dc, const BITMAPINFO* info, UINT usage, void
         std::memcpy(colors, info->bmiColors, sizeof(RGBQUAD) * static_cast<std::size_t>(count));
     } else {
         // The colour table holds WORD indexes into the DC's palette.
-        const CPalette* palette = dc && dc->GetCurrentPalette() ? dc->GetCurrentPalette() : CPalette::GetDefaultPalette();
+        const CPalette* palette =
+            dc && dc->GetCurrentPalette() ? dc->GetCurrentPalette() : CPalette::GetDefaultPalette();
         const auto* indexes = reinterpret_cast<const WORD*>(info->bmiColors);
         for (int i = 0; i < count; ++i) {
             PALETTEENTRY e{0, 0, 0, 0};
@@ -191,7 +192,4 @@ UINT GetDIBColorTable(CDC* dc, UINT start, UINT count, RGBQUAD* colors)
     return bitmap ? bitmap->GetDIBColorTable(start, count, colors) : 0;
 }
 
-BOOL GdiFlush()
-{
-    return TRUE;
-}
+BOOL GdiFlush() { return TRUE; }

@@ -46,6 +46,6 @@ private:
 // the display has no palette.
 inline unsigned ColorToRgb(COLORREF c)
 {
-    return (static_cast<unsigned>(GetRValue(c)) << 16) | (static_cast<unsigned>(GetGValue(c)) << 8)
-           | static_cast<unsigned>(GetBValue(c));
+    return (static_cast<unsigned>(GetRValue(c)) << 16) | (static_cast<unsigned>(GetGValue(c)) << 8) |
+           static_cast<unsigned>(GetBValue(c));
 }

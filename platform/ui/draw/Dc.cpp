@@ -56,7 +56,7 @@ QString ToQString(const char* text, int count)
 
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
-}  // namespace
+}   // namespace
 
 CDC::CDC() : m_defaultBitmap()
 {
@@ -116,7 +116,7 @@ T* SelectInto(T*& selected, T* object)
     return old;
 }
 
-}  // namespace
+}   // namespace
 
 CPen* CDC::SelectObject(CPen* pen) { return SelectInto(m_state.pen, pen); }
 
@@ -148,10 +148,7 @@ CGdiObject* CDC::SelectObject(CGdiObject* object)
     }
 }
 
-CGdiObject* CDC::SelectStockObject(int index)
-{
-    return SelectObject(CGdiObject::GetStockObject(index));
-}
+CGdiObject* CDC::SelectStockObject(int index) { return SelectObject(CGdiObject::GetStockObject(index)); }
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
@@ -212,10 +209,7 @@ void CDC::LPtoDP(POINT* points, int count) const
     }
 }
 
-void CDC::LPtoDP(RECT* rect) const
-{
-    LPtoDP(reinterpret_cast<POINT*>(rect), 2);
-}
+void CDC::LPtoDP(RECT* rect) const { LPtoDP(reinterpret_cast<POINT*>(rect), 2); }
 
 void CDC::DPtoLP(POINT* points, int count) const
 {
@@ -225,10 +219,7 @@ void CDC::DPtoLP(POINT* points, int count) const
     }
 }
 
-void CDC::DPtoLP(RECT* rect) const
-{
-    DPtoLP(reinterpret_cast<POINT*>(rect), 2);
-}
+void CDC::DPtoLP(RECT* rect) const { DPtoLP(reinterpret_cast<POINT*>(rect), 2); }
 
 int CDC::GetDeviceCaps(int index) const
 {
@@ -255,10 +246,7 @@ CPalette* CDC::SelectPalette(CPalette* palette, BOOL)
     return old;
 }
 
-UINT CDC::RealizePalette()
-{
-    return 0;
-}
+UINT CDC::RealizePalette() { return 0; }
 
 void CDC::SyncFromDib(const QRect& area) const
 {
@@ -331,10 +319,7 @@ int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
     return CRgn::KindOf(Drawable());
 }
 
-int CDC::ExcludeClipRect(const RECT* rect)
-{
-    return ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom);
-}
+int CDC::ExcludeClipRect(const RECT* rect) { return ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom); }
 
 int CDC::GetClipBox(RECT* rect) const
 {
@@ -347,10 +332,7 @@ int CDC::GetClipBox(RECT* rect) const
     return CRgn::KindOf(drawable);
 }
 
-BOOL CDC::PtVisible(int x, int y) const
-{
-    return Drawable().contains(ToDevice(x, y));
-}
+BOOL CDC::PtVisible(int x, int y) const { return Drawable().contains(ToDevice(x, y)); }
 
 int CDC::SaveDC()
 {
@@ -675,10 +657,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     return TRUE;
 }
 
-const CFont* CDC::TextFont() const
-{
-    return m_state.font;
-}
+const CFont* CDC::TextFont() const { return m_state.font; }
 
 CSize CDC::GetTextExtent(const char* text, int count) const
 {
@@ -686,10 +665,7 @@ CSize CDC::GetTextExtent(const char* text, int count) const
     return CSize(fm.horizontalAdvance(ToQString(text, count)), fm.ascent() + fm.descent());
 }
 
-CSize CDC::GetTextExtent(const CString& text) const
-{
-    return GetTextExtent(text.GetString(), text.GetLength());
-}
+CSize CDC::GetTextExtent(const CString& text) const { return GetTextExtent(text.GetString(), text.GetLength()); }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 {
@@ -728,9 +704,8 @@ void CDC::DrawTextLine(int x, int top, const QString& line, const QRegion& clip)
         return;
     // Glyphs may reach a little beyond their advance (italics, overhangs).
     const int height = fm.ascent() + fm.descent();
-    const QRect bounds =
-        QRect(x - height, top - height, fm.horizontalAdvance(line) + 2 * height, 3 * height).intersected(
-            clip.boundingRect());
+    const QRect bounds = QRect(x - height, top - height, fm.horizontalAdvance(line) + 2 * height, 3 * height)
+                             .intersected(clip.boundingRect());
     SyncFromDib(bounds);
     {
         QPainter painter(m_surface);
@@ -765,10 +740,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
     return TRUE;
 }
 
-BOOL CDC::TextOut(int x, int y, const CString& text)
-{
-    return TextOut(x, y, text.GetString(), text.GetLength());
-}
+BOOL CDC::TextOut(int x, int y, const CString& text) { return TextOut(x, y, text.GetString(), text.GetLength()); }
 
 int CDC::DrawText(const CString& text, RECT* rect, UINT format)
 {
@@ -913,7 +885,8 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
     if (!m_hDC || !m_surface)
         return CSize();
     std::vector<std::pair<int, QString>> runs;
-    const int width = LayoutTabs(ToQString(text.GetString(), text.GetLength()), tabCount, tabStops, x - tabOrigin, &runs);
+    const int width =
+        LayoutTabs(ToQString(text.GetString(), text.GetLength()), tabCount, tabStops, x - tabOrigin, &runs);
     const QFontMetrics fm(TextFont()->GetQFont());
     const QPoint p = ToDevice(x, y);
     const QRegion drawable = Drawable();
@@ -985,7 +958,7 @@ bool DibLayout(const BITMAPINFO* info, UINT usage, const CPalette* palette, CDib
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int CDC::StretchDIBits(int x, int y, int width, int height, int srcX, int srcY, int srcWidth, int srcHeight,
                        const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
@@ -1009,13 +982,12 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int srcX, int srcY, 
     return srcHeight;
 }
 
-int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
-                           UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage)
+int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan, UINT scanLines,
+                           const void* bits, const BITMAPINFO* info, UINT usage)
 {
     CDibSection::Layout l;
-    if (!m_hDC || !m_surface || !bits || width == 0 || height == 0 || scanLines == 0 ||
-        width > 16384 || height > 16384 ||
-        !DibLayout(info, usage, m_state.palette, &l))
+    if (!m_hDC || !m_surface || !bits || width == 0 || height == 0 || scanLines == 0 || width > 16384 ||
+        height > 16384 || !DibLayout(info, usage, m_state.palette, &l))
         return 0;
     // The bits hold the band of scan lines startScan.. only: read them as
     // a picture of that band's height.

@@ -271,8 +271,8 @@ public:
     // of a bottom-up DIB, from the top of a top-down one); rows outside
     // them are not drawn. The number of
     // scan lines given (scanLines); 0 on failure.
-    int SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan,
-                          UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
+    int SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int srcX, int srcY, UINT startScan, UINT scanLines,
+                          const void* bits, const BITMAPINFO* info, UINT usage);
 
     COLORREF GetPixel(int x, int y) const;
     COLORREF SetPixel(int x, int y, COLORREF color);

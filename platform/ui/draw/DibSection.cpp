@@ -16,15 +16,15 @@ unsigned Rgb(const RGBQUAD& q)
     return (static_cast<unsigned>(q.rgbRed) << 16) | (static_cast<unsigned>(q.rgbGreen) << 8) | q.rgbBlue;
 }
 
-} // namespace
+}   // namespace
 
 CDibSection::CDibSection(int width, int height, bool topDown, const RGBQUAD* colors, int count)
-    : m_width(width)
-    , m_height(height)
-    , m_topDown(topDown)
-    , m_colorCount(std::clamp(count, 1, 256))
-    , m_colors {}
-    , m_bits(static_cast<std::size_t>(StrideFor(width, 8)) * height, 0)
+    : m_width(width),
+      m_height(height),
+      m_topDown(topDown),
+      m_colorCount(std::clamp(count, 1, 256)),
+      m_colors{},
+      m_bits(static_cast<std::size_t>(StrideFor(width, 8)) * height, 0)
 {
     if (colors)
         std::copy_n(colors, std::min(count, 256), m_colors);
@@ -143,7 +143,7 @@ bool CDibSection::Parse(const void* header, std::size_t headerBytes, Layout* lay
         return false;
     for (int i = 0; i < l.colorCount; ++i) {
         const BYTE* e = p + size + entrySize * static_cast<std::size_t>(i);
-        l.colors[i] = RGBQUAD { e[0], e[1], e[2], 0 };
+        l.colors[i] = RGBQUAD{e[0], e[1], e[2], 0};
     }
     *layout = l;
     return true;
@@ -155,15 +155,9 @@ unsigned CDibSection::PixelColor(const Layout& layout, const BYTE* bits, int x, 
     const BYTE* line = bits + static_cast<std::size_t>(row) * layout.stride;
     int index = 0;
     switch (layout.bitCount) {
-    case 1:
-        index = (line[x / 8] >> (7 - x % 8)) & 1;
-        break;
-    case 4:
-        index = (x % 2) ? (line[x / 2] & 0x0F) : (line[x / 2] >> 4);
-        break;
-    case 8:
-        index = line[x];
-        break;
+    case 1: index = (line[x / 8] >> (7 - x % 8)) & 1; break;
+    case 4: index = (x % 2) ? (line[x / 2] & 0x0F) : (line[x / 2] >> 4); break;
+    case 8: index = line[x]; break;
     default: {
         const BYTE* px = line + 3 * x;
         return (static_cast<unsigned>(px[2]) << 16) | (static_cast<unsigned>(px[1]) << 8) | px[0];

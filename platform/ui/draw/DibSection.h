@@ -54,12 +54,12 @@ public:
     // (3-byte entries after a core header) from headerBytes bytes.
     struct Layout {
         int width = 0;
-        int height = 0; // always positive
+        int height = 0;   // always positive
         bool topDown = false;
         int bitCount = 0;
         int stride = 0;
-        int colorCount = 0; // entries of the colour table
-        std::size_t headerSize = 0; // header and colour table
+        int colorCount = 0;           // entries of the colour table
+        std::size_t headerSize = 0;   // header and colour table
         RGBQUAD colors[256] = {};
     };
     static bool Parse(const void* header, std::size_t headerBytes, Layout* layout);

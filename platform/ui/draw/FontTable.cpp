@@ -1,9 +1,10 @@
 #include "platform/ui/draw/FontTable.h"
 
+#include <strings.h>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/ui/draw/Font.h"
 
@@ -45,7 +46,7 @@ int CellHeight(const QFont& font)
     return fm.ascent() + fm.descent();
 }
 
-}  // namespace
+}   // namespace
 
 QString CFontTable::FamilyFor(const char* faceName)
 {

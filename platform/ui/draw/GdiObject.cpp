@@ -32,12 +32,11 @@ struct StockObjects {
     {
         hollow.CreateHollowBrush();
         varFont.CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-        fixedFont.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH,
-                             "Courier New");
+        fixedFont.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Courier New");
     }
 };
 
-}  // namespace
+}   // namespace
 
 CGdiObject* CGdiObject::GetStockObject(int index)
 {

@@ -6,8 +6,7 @@
 
 #include "platform/ui/core/Wnd.h"
 
-CPaintDC::CPaintDC(CWnd* wnd)
-    : m_pWnd(wnd), m_hWnd(CWnd::GetSafeHwnd(wnd)), m_bInPaint(CWnd::s_pPaintRegion != nullptr)
+CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd), m_hWnd(CWnd::GetSafeHwnd(wnd)), m_bInPaint(CWnd::s_pPaintRegion != nullptr)
 {
     QImage* image = wnd ? wnd->GetClientImage() : nullptr;
     if (!image)

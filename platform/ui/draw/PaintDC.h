@@ -4,8 +4,8 @@
 // and when it ends the widget shows that image (inside the Qt paint event
 // that sent WM_PAINT). Made outside WM_PAINT it still draws into the image
 // and asks for a repaint, as a CClientDC does.
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/core/Hwnd.h"
+#include "platform/ui/draw/Dc.h"
 
 class CWnd;
 

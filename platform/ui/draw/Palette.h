@@ -15,10 +15,7 @@ using HPALETTE = HGDIOBJ;
 
 class CPalette : public CGdiObject {
 public:
-    CPalette()
-        : CGdiObject(Kind::Palette)
-    {
-    }
+    CPalette() : CGdiObject(Kind::Palette) {}
 
     // A palette of the entries the logical palette lists. FALSE, and the
     // palette as it was, when it is already made, for a null pointer or

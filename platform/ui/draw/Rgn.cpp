@@ -50,10 +50,7 @@ int CRgn::OffsetRgn(int dx, int dy)
     return KindOf(m_region);
 }
 
-BOOL CRgn::RectInRegion(const RECT* rect) const
-{
-    return rect && m_region.intersects(ToQRect(*rect));
-}
+BOOL CRgn::RectInRegion(const RECT* rect) const { return rect && m_region.intersects(ToQRect(*rect)); }
 
 int CRgn::GetRgnBox(RECT* rect) const
 {

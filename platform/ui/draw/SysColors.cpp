@@ -7,35 +7,35 @@
 namespace {
 
 constexpr std::array<COLORREF, COLOR_COUNT> kClassicScheme = {
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_SCROLLBAR
-    RGB(0x00, 0x80, 0x80), // COLOR_BACKGROUND
-    RGB(0x00, 0x00, 0x80), // COLOR_ACTIVECAPTION
-    RGB(0x80, 0x80, 0x80), // COLOR_INACTIVECAPTION
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_MENU
-    RGB(0xFF, 0xFF, 0xFF), // COLOR_WINDOW
-    RGB(0x00, 0x00, 0x00), // COLOR_WINDOWFRAME
-    RGB(0x00, 0x00, 0x00), // COLOR_MENUTEXT
-    RGB(0x00, 0x00, 0x00), // COLOR_WINDOWTEXT
-    RGB(0xFF, 0xFF, 0xFF), // COLOR_CAPTIONTEXT
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_ACTIVEBORDER
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_INACTIVEBORDER
-    RGB(0x80, 0x80, 0x80), // COLOR_APPWORKSPACE
-    RGB(0x00, 0x00, 0x80), // COLOR_HIGHLIGHT
-    RGB(0xFF, 0xFF, 0xFF), // COLOR_HIGHLIGHTTEXT
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_BTNFACE
-    RGB(0x80, 0x80, 0x80), // COLOR_BTNSHADOW
-    RGB(0x80, 0x80, 0x80), // COLOR_GRAYTEXT
-    RGB(0x00, 0x00, 0x00), // COLOR_BTNTEXT
-    RGB(0xC0, 0xC0, 0xC0), // COLOR_INACTIVECAPTIONTEXT
-    RGB(0xFF, 0xFF, 0xFF), // COLOR_BTNHIGHLIGHT
-    RGB(0x00, 0x00, 0x00), // COLOR_3DDKSHADOW
-    RGB(0xDF, 0xDF, 0xDF), // COLOR_3DLIGHT
-    RGB(0x00, 0x00, 0x00), // COLOR_INFOTEXT
-    RGB(0xFF, 0xFF, 0xE1), // COLOR_INFOBK
-    RGB(0xC0, 0xC0, 0xC0), // 25: no element
-    RGB(0x00, 0x00, 0xFF), // COLOR_HOTLIGHT
-    RGB(0x10, 0x84, 0xD0), // COLOR_GRADIENTACTIVECAPTION
-    RGB(0xB4, 0xB4, 0xB4), // COLOR_GRADIENTINACTIVECAPTION
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_SCROLLBAR
+    RGB(0x00, 0x80, 0x80),   // COLOR_BACKGROUND
+    RGB(0x00, 0x00, 0x80),   // COLOR_ACTIVECAPTION
+    RGB(0x80, 0x80, 0x80),   // COLOR_INACTIVECAPTION
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_MENU
+    RGB(0xFF, 0xFF, 0xFF),   // COLOR_WINDOW
+    RGB(0x00, 0x00, 0x00),   // COLOR_WINDOWFRAME
+    RGB(0x00, 0x00, 0x00),   // COLOR_MENUTEXT
+    RGB(0x00, 0x00, 0x00),   // COLOR_WINDOWTEXT
+    RGB(0xFF, 0xFF, 0xFF),   // COLOR_CAPTIONTEXT
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_ACTIVEBORDER
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_INACTIVEBORDER
+    RGB(0x80, 0x80, 0x80),   // COLOR_APPWORKSPACE
+    RGB(0x00, 0x00, 0x80),   // COLOR_HIGHLIGHT
+    RGB(0xFF, 0xFF, 0xFF),   // COLOR_HIGHLIGHTTEXT
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_BTNFACE
+    RGB(0x80, 0x80, 0x80),   // COLOR_BTNSHADOW
+    RGB(0x80, 0x80, 0x80),   // COLOR_GRAYTEXT
+    RGB(0x00, 0x00, 0x00),   // COLOR_BTNTEXT
+    RGB(0xC0, 0xC0, 0xC0),   // COLOR_INACTIVECAPTIONTEXT
+    RGB(0xFF, 0xFF, 0xFF),   // COLOR_BTNHIGHLIGHT
+    RGB(0x00, 0x00, 0x00),   // COLOR_3DDKSHADOW
+    RGB(0xDF, 0xDF, 0xDF),   // COLOR_3DLIGHT
+    RGB(0x00, 0x00, 0x00),   // COLOR_INFOTEXT
+    RGB(0xFF, 0xFF, 0xE1),   // COLOR_INFOBK
+    RGB(0xC0, 0xC0, 0xC0),   // 25: no element
+    RGB(0x00, 0x00, 0xFF),   // COLOR_HOTLIGHT
+    RGB(0x10, 0x84, 0xD0),   // COLOR_GRADIENTACTIVECAPTION
+    RGB(0xB4, 0xB4, 0xB4),   // COLOR_GRADIENTINACTIVECAPTION
 };
 
 struct SysColorTable {
@@ -62,22 +62,13 @@ SysColorTable& Table()
     return *table;
 }
 
-bool InTable(int index)
-{
-    return index >= 0 && index < COLOR_COUNT;
-}
+bool InTable(int index) { return index >= 0 && index < COLOR_COUNT; }
 
-} // namespace
+}   // namespace
 
-COLORREF GetSysColor(int index)
-{
-    return InTable(index) ? Table().colors[index] : RGB(0, 0, 0);
-}
+COLORREF GetSysColor(int index) { return InTable(index) ? Table().colors[index] : RGB(0, 0, 0); }
 
-HBRUSH GetSysColorBrush(int index)
-{
-    return InTable(index) ? Table().brushes[index].GetSafeHandle() : nullptr;
-}
+HBRUSH GetSysColorBrush(int index) { return InTable(index) ? Table().brushes[index].GetSafeHandle() : nullptr; }
 
 BOOL SetSysColors(int count, const int* elements, const COLORREF* colors)
 {

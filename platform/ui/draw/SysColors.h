@@ -41,7 +41,7 @@ enum : int {
     COLOR_HOTLIGHT = 26,
     COLOR_GRADIENTACTIVECAPTION = 27,
     COLOR_GRADIENTINACTIVECAPTION = 28,
-    COLOR_COUNT = 29, // one past the last index
+    COLOR_COUNT = 29,   // one past the last index
 };
 
 // The colour of that element; 0 (black) for an index outside the table.

@@ -3,16 +3,16 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/draw/SysColors.h"
-#include "platform/ui/core/Wnd.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 namespace {
 
 QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-}  // namespace
+}   // namespace
 
 RECT CWindowDC::GetMenuBarBand(const CWnd* wnd)
 {
@@ -31,8 +31,8 @@ CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(CWnd::GetSafeHwnd(wnd))
         return;
     RECT window{};
     wnd->GetWindowRect(&window);
-    m_image = QImage(std::max(window.right - window.left, 1), std::max(window.bottom - window.top, 1),
-                     QImage::Format_RGB32);
+    m_image =
+        QImage(std::max(window.right - window.left, 1), std::max(window.bottom - window.top, 1), QImage::Format_RGB32);
     m_image.fill(ColorOf(GetSysColor(COLOR_BTNFACE)));
     const RECT band = GetMenuBarBand(wnd);
     QPainter painter(&m_image);

@@ -11,8 +11,8 @@
 // which a frame gets whenever its menu bar is painted). The client area
 // starts as the window shows it; what is drawn there is not shown (client
 // drawing goes through CClientDC or CPaintDC).
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/core/Hwnd.h"
+#include "platform/ui/draw/Dc.h"
 
 class CWnd;
 

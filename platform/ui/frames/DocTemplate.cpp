@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/base/Document.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/frames/View.h"
-#include "platform/base/Document.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CObject)
 
@@ -17,7 +17,7 @@ std::vector<CDocTemplate*>& LiveTemplates()
     return templates;
 }
 
-}  // namespace
+}   // namespace
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
                            const CRuntimeClass* viewClass)

@@ -18,7 +18,7 @@ BOOL MakeFormControls(CWnd* form, const DialogTemplate& tmpl, CFont* font)
     return CreateDialogControls(form, tmpl, font);
 }
 
-}  // namespace
+}   // namespace
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 

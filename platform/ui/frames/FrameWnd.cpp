@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ui/core/CmdUI.h"
-#include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/desktop/Screen.h"
-#include "platform/ui/frames/View.h"
-#include "platform/ui/draw/WindowDC.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/ui/core/CmdUI.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/WindowDC.h"
+#include "platform/ui/frames/View.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -78,7 +78,7 @@ private:
     bool m_bPainting = false;
 };
 
-}  // namespace
+}   // namespace
 
 const RECT CFrameWnd::rectDefault{kUseDefault, kUseDefault, 0, 0};
 
@@ -86,8 +86,8 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() = default;
 
-BOOL CFrameWnd::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                       UINT nIDMenu, DWORD, CCreateContext* context)
+BOOL CFrameWnd::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT nIDMenu,
+                       DWORD, CCreateContext* context)
 {
     if (GetSafeHwnd())
         return FALSE;
@@ -465,7 +465,7 @@ void FillPopup(QMenu* qmenu, HMENU hMenu, HWND frame)
     }
 }
 
-}  // namespace
+}   // namespace
 
 void CFrameWnd::RebuildMenuBar()
 {
@@ -582,10 +582,7 @@ void CFrameWnd::OnClose()
     DestroyWindow();
 }
 
-void CFrameWnd::OnDestroy()
-{
-    CWnd::OnDestroy();
-}
+void CFrameWnd::OnDestroy() { CWnd::OnDestroy(); }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 {

@@ -23,12 +23,12 @@
 // window's end ends the program.
 #include <vector>
 
-#include "platform/ui/core/Accelerators.h"
 #include "platform/ui/controls/ControlBar.h"
-#include "platform/ui/frames/CreateContext.h"
-#include "platform/ui/core/Menu.h"
+#include "platform/ui/core/Accelerators.h"
 #include "platform/ui/core/CommandIds.h"
+#include "platform/ui/core/Menu.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/frames/CreateContext.h"
 
 class CCmdUI;
 class CView;
@@ -52,14 +52,14 @@ public:
     // creation context for the view. className is accepted for the
     // callers' sake (the layer has no window classes).
     virtual BOOL Create(const char* className, const char* windowName, DWORD style = WS_OVERLAPPEDWINDOW,
-                        const RECT& rect = rectDefault, CWnd* parent = nullptr, UINT nIDMenu = 0,
-                        DWORD exStyle = 0, CCreateContext* context = nullptr);
+                        const RECT& rect = rectDefault, CWnd* parent = nullptr, UINT nIDMenu = 0, DWORD exStyle = 0,
+                        CCreateContext* context = nullptr);
     using CWnd::Create;
     // Makes the frame from resource nIDResource: its menu and accelerator
     // table when the resources have them, and its title from the string of
     // that number (up to the first '\n') when there is one.
-    virtual BOOL LoadFrame(UINT nIDResource, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                           CWnd* parent = nullptr, CCreateContext* context = nullptr);
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                           CCreateContext* context = nullptr);
 
     // The view: made from context->m_pNewViewClass, created as a visible
     // child with ID nID filling the client area, attached to

@@ -1,9 +1,9 @@
 #include "platform/ui/frames/MDIChildWnd.h"
 
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/MDIClientArea.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 #include "platform/ui/frames/View.h"
-#include "platform/ui/core/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIChildWnd.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 
@@ -23,7 +23,7 @@ std::unordered_map<HWND, HWND>& ActiveChildren()
 // The child being destroyed right now (it hears no deactivation).
 HWND g_hWndDying;
 
-}  // namespace
+}   // namespace
 
 MDIClientArea::MDIClientArea()
 {

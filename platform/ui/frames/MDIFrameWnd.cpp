@@ -32,8 +32,8 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximised) const
     BOOL max = FALSE;
     CMDIChildWnd* active = nullptr;
     if (CWnd* client = GetMDIClient())
-        active = dynamic_cast<CMDIChildWnd*>(FromHandle(
-            static_cast<HWND>(client->SendMessage(WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&max)))));
+        active = dynamic_cast<CMDIChildWnd*>(
+            FromHandle(static_cast<HWND>(client->SendMessage(WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&max)))));
     if (maximised)
         *maximised = active ? max : FALSE;
     return active;

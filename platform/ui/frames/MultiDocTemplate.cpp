@@ -1,7 +1,7 @@
 #include "platform/ui/frames/MultiDocTemplate.h"
 
-#include "platform/ui/frames/FrameWnd.h"
 #include "platform/base/Document.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/desktop/Screen.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/draw/PaintDC.h"
-#include "platform/ui/desktop/Screen.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
@@ -72,8 +72,8 @@ void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, cons
     m_nMapMode = mapMode;
     m_totalLog = CSize(std::max(total.cx, 0), std::max(total.cy, 0));
     m_pageDev = CSize(page.cx ? page.cx : m_totalLog.cx / 10, page.cy ? page.cy : m_totalLog.cy / 10);
-    m_lineDev = CSize(line.cx ? line.cx : std::max(m_pageDev.cx / 10, 1),
-                      line.cy ? line.cy : std::max(m_pageDev.cy / 10, 1));
+    m_lineDev =
+        CSize(line.cx ? line.cx : std::max(m_pageDev.cx / 10, 1), line.cy ? line.cy : std::max(m_pageDev.cy / 10, 1));
     UpdateBars();
 }
 
@@ -81,10 +81,7 @@ CPoint CScrollView::GetScrollPosition() const { return m_scroll; }
 
 CPoint CScrollView::GetDeviceScrollPosition() const { return m_scroll; }
 
-void CScrollView::ScrollToPosition(POINT pt)
-{
-    ScrollBy(pt.x - m_scroll.x, pt.y - m_scroll.y);
-}
+void CScrollView::ScrollToPosition(POINT pt) { ScrollBy(pt.x - m_scroll.x, pt.y - m_scroll.y); }
 
 void CScrollView::UpdateBars()
 {
@@ -186,7 +183,7 @@ int ScrollTarget(UINT code, UINT pos, int current, int line, int page, int maxim
     }
 }
 
-}  // namespace
+}   // namespace
 
 void CScrollView::OnHScroll(UINT nSBCode, UINT nPos, CWnd*)
 {

@@ -1,9 +1,9 @@
 #include "platform/ui/frames/View.h"
 
+#include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/DocTemplate.h"
 #include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

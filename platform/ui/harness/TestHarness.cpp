@@ -8,24 +8,22 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest/QTest>
 #include <algorithm>
 #include <string>
 
+#include <QtTest/QTest>
+
 #include "platform/base/Cp1252.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace harness {
 
 // ---------------------------------------------------------------- message boxes
 
-CScriptedMessageBoxes::CScriptedMessageBoxes() : m_pPrevious(GetMessageBoxHandler())
-{
-    SetMessageBoxHandler(this);
-}
+CScriptedMessageBoxes::CScriptedMessageBoxes() : m_pPrevious(GetMessageBoxHandler()) { SetMessageBoxHandler(this); }
 
 CScriptedMessageBoxes::~CScriptedMessageBoxes()
 {
@@ -47,8 +45,8 @@ int CScriptedMessageBoxes::DoMessageBox(const char* text, UINT type, UINT helpId
     box.type = type;
     box.helpId = helpId;
     const std::string haystack = text ? text : "";
-    if (!m_script.empty()
-        && (!m_script.front().text || haystack.find(m_script.front().text->GetString()) != std::string::npos)) {
+    if (!m_script.empty() &&
+        (!m_script.front().text || haystack.find(m_script.front().text->GetString()) != std::string::npos)) {
         box.answer = m_script.front().answer;
         box.expected = true;
         m_script.pop_front();
@@ -228,7 +226,7 @@ QWidget* KeyTarget(CWnd* wnd)
     return widget;
 }
 
-}  // namespace
+}   // namespace
 
 CWnd* FindControl(CWnd* parent, UINT id)
 {
@@ -259,8 +257,8 @@ BOOL Click(CWnd* wnd, CPoint client, MouseButton button)
         return FALSE;
     QPoint point(client.x, client.y);
     QWidget* target = TargetAt(widget, &point);
-    QTest::mouseClick(target, button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton,
-                      Qt::KeyboardModifiers(), point);
+    QTest::mouseClick(target, button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton, Qt::KeyboardModifiers(),
+                      point);
     Settle();
     return TRUE;
 }
@@ -292,8 +290,8 @@ BOOL Drag(CWnd* wnd, CPoint from, CPoint to, int steps)
     steps = std::max(steps, 1);
     for (int i = 1; i <= steps && target; ++i) {
         const QPoint p(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        QMouseEvent move(QEvent::MouseMove, QPointF(p + origin), QPointF(target->mapToGlobal(p + origin)),
-                         Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers());
+        QMouseEvent move(QEvent::MouseMove, QPointF(p + origin), QPointF(target->mapToGlobal(p + origin)), Qt::NoButton,
+                         Qt::LeftButton, Qt::KeyboardModifiers());
         QApplication::sendEvent(target, &move);
         Settle();
     }
@@ -310,8 +308,8 @@ BOOL MoveMouse(CWnd* wnd, CPoint client)
         return FALSE;
     QPoint point(client.x, client.y);
     QWidget* target = TargetAt(widget, &point);
-    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(target->mapToGlobal(point)), Qt::NoButton,
-                     Qt::NoButton, Qt::KeyboardModifiers());
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(target->mapToGlobal(point)), Qt::NoButton, Qt::NoButton,
+                     Qt::KeyboardModifiers());
     QApplication::sendEvent(target, &move);
     Settle();
     return TRUE;
@@ -387,7 +385,7 @@ QImage GrabWidget(QWidget* widget)
     return image;
 }
 
-}  // namespace
+}   // namespace
 
 QImage Grab(CWnd* wnd) { return GrabWidget(WidgetOf(wnd)); }
 
@@ -455,4 +453,4 @@ int RunIdle(int count)
     return passes;
 }
 
-}  // namespace harness
+}   // namespace harness

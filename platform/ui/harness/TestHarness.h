@@ -43,10 +43,10 @@ namespace harness {
 class CScriptedMessageBoxes : public IMessageBoxHandler {
 public:
     struct Box {
-        CString text;       // as the program passed it ("caption|message" included)
+        CString text;   // as the program passed it ("caption|message" included)
         UINT type = 0;
         UINT helpId = 0;
-        int answer = 0;     // what the box was answered with
+        int answer = 0;   // what the box was answered with
         bool expected = false;
     };
 
@@ -185,4 +185,4 @@ void PumpFor(int ms);
 // application object).
 int RunIdle(int count);
 
-}  // namespace harness
+}   // namespace harness

@@ -19,9 +19,9 @@
 
 #include "platform/ui/controls/ControlText.h"
 #include "platform/ui/draw/Dc.h"
-#include "platform/ui/richtext/RtfImporter.h"
-#include "platform/ui/frames/ScrollView.h"
 #include "platform/ui/draw/SysColors.h"
+#include "platform/ui/frames/ScrollView.h"
+#include "platform/ui/richtext/RtfImporter.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 
@@ -40,8 +40,8 @@ const IID IID_IRichEditOleCallback{0x56580000, 0x0004, 0x0000, {0x56, 0x58, 0, 0
 
 bool operator==(const GUID& a, const GUID& b)
 {
-    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3
-           && std::memcmp(a.Data4, b.Data4, sizeof a.Data4) == 0;
+    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
+           std::memcmp(a.Data4, b.Data4, sizeof a.Data4) == 0;
 }
 
 namespace {
@@ -183,7 +183,7 @@ private:
     ULONG m_refs = 1;
 };
 
-}  // namespace
+}   // namespace
 
 HRESULT CreateMemoryStorage(IStorage** storage)
 {
@@ -257,8 +257,8 @@ QWidget* CRichEditCtrl::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidg
     edit->setAcceptRichText(true);
     edit->setUndoRedoEnabled(false);
     edit->setReadOnly((cs.style & ES_READONLY) != 0);
-    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                  | ((cs.style & ES_READONLY) ? Qt::NoTextInteraction : Qt::TextEditable));
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                  ((cs.style & ES_READONLY) ? Qt::NoTextInteraction : Qt::TextEditable));
     // The control takes the focus in its default handling of a press, so
     // a window that swallows presses keeps the focus away.
     edit->setFocusPolicy(Qt::NoFocus);
@@ -276,9 +276,8 @@ QWidget* CRichEditCtrl::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidg
     edit->viewport()->setAutoFillBackground(true);
 
     QScrollBar* bar = edit->verticalScrollBar();
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, edit, [edit](int action) {
-        edit->m_pendingAction = action;
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, edit,
+                     [edit](int action) { edit->m_pendingAction = action; });
     QObject::connect(bar, &QAbstractSlider::valueChanged, edit, [edit](int value) {
         if (edit->m_pendingAction < 0)
             return;
@@ -363,7 +362,7 @@ qreal LineHeight(const LineRef& ref) { return ref.line.isValid() ? ref.line.heig
 
 int LineStart(const LineRef& ref) { return ref.block.position() + (ref.line.isValid() ? ref.line.textStart() : 0); }
 
-}  // namespace
+}   // namespace
 
 int CRichEditCtrl::GetLineCount() const
 {
@@ -628,8 +627,8 @@ BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly)
     if (!edit)
         return FALSE;
     edit->setReadOnly(bReadOnly != 0);
-    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                  | (bReadOnly ? Qt::NoTextInteraction : Qt::TextEditable));
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                  (bReadOnly ? Qt::NoTextInteraction : Qt::TextEditable));
     ModifyStyle(bReadOnly ? 0 : ES_READONLY, bReadOnly ? ES_READONLY : 0);
     return TRUE;
 }
@@ -933,9 +932,7 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     NoteControlDefault(this, message);
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetFocus();
-        break;
+    case WM_LBUTTONDBLCLK: SetFocus(); break;
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_MBUTTONDOWN:
@@ -952,8 +949,7 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (VxRichEdit* edit = EditOf(this))
             LayOut(edit, (GetStyle() & WS_VSCROLL) != 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return CWnd::DefWindowProc(message, wParam, lParam);
 }

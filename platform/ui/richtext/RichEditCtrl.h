@@ -39,9 +39,9 @@
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/DialogItems.h"
 
 class QTextDocument;
 

@@ -33,53 +33,252 @@ constexpr char16_t kReplacement = 0xFFFD;
 // Adobe's Symbol encoding from 0x20 on; 0 marks a byte with no character.
 constexpr char16_t kSymbol[224] = {
     // 0x20
-    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212,
-    0x002E, 0x002F,
+    0x0020,
+    0x0021,
+    0x2200,
+    0x0023,
+    0x2203,
+    0x0025,
+    0x0026,
+    0x220B,
+    0x0028,
+    0x0029,
+    0x2217,
+    0x002B,
+    0x002C,
+    0x2212,
+    0x002E,
+    0x002F,
     // 0x30
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D,
-    0x003E, 0x003F,
+    0x0030,
+    0x0031,
+    0x0032,
+    0x0033,
+    0x0034,
+    0x0035,
+    0x0036,
+    0x0037,
+    0x0038,
+    0x0039,
+    0x003A,
+    0x003B,
+    0x003C,
+    0x003D,
+    0x003E,
+    0x003F,
     // 0x40
-    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C,
-    0x039D, 0x039F,
+    0x2245,
+    0x0391,
+    0x0392,
+    0x03A7,
+    0x0394,
+    0x0395,
+    0x03A6,
+    0x0393,
+    0x0397,
+    0x0399,
+    0x03D1,
+    0x039A,
+    0x039B,
+    0x039C,
+    0x039D,
+    0x039F,
     // 0x50
-    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D,
-    0x22A5, 0x005F,
+    0x03A0,
+    0x0398,
+    0x03A1,
+    0x03A3,
+    0x03A4,
+    0x03A5,
+    0x03C2,
+    0x03A9,
+    0x039E,
+    0x03A8,
+    0x0396,
+    0x005B,
+    0x2234,
+    0x005D,
+    0x22A5,
+    0x005F,
     // 0x60
-    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC,
-    0x03BD, 0x03BF,
+    0x203E,
+    0x03B1,
+    0x03B2,
+    0x03C7,
+    0x03B4,
+    0x03B5,
+    0x03C6,
+    0x03B3,
+    0x03B7,
+    0x03B9,
+    0x03D5,
+    0x03BA,
+    0x03BB,
+    0x03BC,
+    0x03BD,
+    0x03BF,
     // 0x70
-    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D,
-    0x223C, 0,
+    0x03C0,
+    0x03B8,
+    0x03C1,
+    0x03C3,
+    0x03C4,
+    0x03C5,
+    0x03D6,
+    0x03C9,
+    0x03BE,
+    0x03C8,
+    0x03B6,
+    0x007B,
+    0x007C,
+    0x007D,
+    0x223C,
+    0,
     // 0x80 - 0x9F: nothing
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
     // 0xA0
-    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191,
-    0x2192, 0x2193,
+    0x20AC,
+    0x03D2,
+    0x2032,
+    0x2264,
+    0x2044,
+    0x221E,
+    0x0192,
+    0x2663,
+    0x2666,
+    0x2665,
+    0x2660,
+    0x2194,
+    0x2190,
+    0x2191,
+    0x2192,
+    0x2193,
     // 0xB0
-    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0,
-    0x23AF, 0x21B5,
+    0x00B0,
+    0x00B1,
+    0x2033,
+    0x2265,
+    0x00D7,
+    0x221D,
+    0x2202,
+    0x2022,
+    0x00F7,
+    0x2260,
+    0x2261,
+    0x2248,
+    0x2026,
+    0x23D0,
+    0x23AF,
+    0x21B5,
     // 0xC0
-    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286,
-    0x2208, 0x2209,
+    0x2135,
+    0x2111,
+    0x211C,
+    0x2118,
+    0x2297,
+    0x2295,
+    0x2205,
+    0x2229,
+    0x222A,
+    0x2283,
+    0x2287,
+    0x2284,
+    0x2282,
+    0x2286,
+    0x2208,
+    0x2209,
     // 0xD0
-    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1,
-    0x21D2, 0x21D3,
+    0x2220,
+    0x2207,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x220F,
+    0x221A,
+    0x22C5,
+    0x00AC,
+    0x2227,
+    0x2228,
+    0x21D4,
+    0x21D0,
+    0x21D1,
+    0x21D2,
+    0x21D3,
     // 0xE0
-    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8,
-    0x23A9, 0x23AA,
+    0x25CA,
+    0x2329,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x2211,
+    0x239B,
+    0x239C,
+    0x239D,
+    0x23A1,
+    0x23A2,
+    0x23A3,
+    0x23A7,
+    0x23A8,
+    0x23A9,
+    0x23AA,
     // 0xF0
-    0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC,
-    0x23AD, 0,
+    0,
+    0x232A,
+    0x222B,
+    0x2320,
+    0x23AE,
+    0x2321,
+    0x239E,
+    0x239F,
+    0x23A0,
+    0x23A4,
+    0x23A5,
+    0x23A6,
+    0x23AB,
+    0x23AC,
+    0x23AD,
+    0,
 };
 
 enum class Dest {
-    Text,          // shown
+    Text,   // shown
     FontTable,
     ColorTable,
-    Skip,          // read and dropped
-    NumberText,    // \pntext: shown, and the paragraph has its bullet
-    Numbering,     // \pn: the paragraph's bullet properties
-    NumberBefore,  // \pntxtb inside \pn: the bullet's text
+    Skip,           // read and dropped
+    NumberText,     // \pntext: shown, and the paragraph has its bullet
+    Numbering,      // \pn: the paragraph's bullet properties
+    NumberBefore,   // \pntxtb inside \pn: the bullet's text
 };
 
 struct FontEntry {
@@ -126,11 +325,22 @@ struct ParaState {
 
 // Destinations dropped with everything in them even without \*.
 constexpr const char* kSkippedDestinations[] = {
-    "author", "buptim", "colorschememapping", "comment", "creatim", "datastore", "doccomm", "falt", "fldinst",
-    "filetbl", "footer", "footerf", "footerl", "footerr", "footnote", "generator", "header", "headerf", "headerl",
-    "headerr", "info", "keywords", "latentstyles", "listoverridetable", "listtable", "object", "operator", "panose",
-    "pict", "pntxta", "printim", "private", "revtbl", "revtim", "rsidtbl", "rxe", "stylesheet", "subject", "tc",
-    "themedata", "title", "txe", "xe", "xmlnstbl", "pnseclvl", "upr",
+    "author",     "buptim",       "colorschememapping",
+    "comment",    "creatim",      "datastore",
+    "doccomm",    "falt",         "fldinst",
+    "filetbl",    "footer",       "footerf",
+    "footerl",    "footerr",      "footnote",
+    "generator",  "header",       "headerf",
+    "headerl",    "headerr",      "info",
+    "keywords",   "latentstyles", "listoverridetable",
+    "listtable",  "object",       "operator",
+    "panose",     "pict",         "pntxta",
+    "printim",    "private",      "revtbl",
+    "revtim",     "rsidtbl",      "rxe",
+    "stylesheet", "subject",      "tc",
+    "themedata",  "title",        "txe",
+    "xe",         "xmlnstbl",     "pnseclvl",
+    "upr",
 };
 
 bool IsSkippedDestination(const std::string& word)
@@ -169,24 +379,13 @@ private:
         while (m_pos < m_data.size() && !m_finished) {
             const char c = m_data[m_pos++];
             switch (c) {
-            case '{':
-                OpenGroup();
-                break;
-            case '}':
-                CloseGroup();
-                break;
-            case '\\':
-                ControlWord();
-                break;
+            case '{': OpenGroup(); break;
+            case '}': CloseGroup(); break;
+            case '\\': ControlWord(); break;
             case '\r':
-            case '\n':
-                break;
-            case '\t':
-                Put(u'\t');
-                break;
-            default:
-                PutByte(static_cast<unsigned char>(c));
-                break;
+            case '\n': break;
+            case '\t': Put(u'\t'); break;
+            default: PutByte(static_cast<unsigned char>(c)); break;
             }
         }
         EndDocument();
@@ -318,18 +517,10 @@ private:
             PutByte(static_cast<unsigned char>(hi * 16 + lo), true);
             return;
         }
-        case '*':
-            Top().starred = true;
-            return;
-        case '~':
-            PutSpecial(0x00A0);
-            return;
-        case '-':
-            PutSpecial(0x00AD);
-            return;
-        case '_':
-            PutSpecial(0x2011);
-            return;
+        case '*': Top().starred = true; return;
+        case '~': PutSpecial(0x00A0); return;
+        case '-': PutSpecial(0x00AD); return;
+        case '_': PutSpecial(0x2011); return;
         case '\r':
         case '\n':
             EndStar();
@@ -337,12 +528,8 @@ private:
             return;
         case '\\':
         case '{':
-        case '}':
-            PutByte(static_cast<unsigned char>(c), true);
-            return;
-        default:
-            EndStar();
-            return;   // other symbols (\| \: ...) carry nothing the texts show
+        case '}': PutByte(static_cast<unsigned char>(c), true); return;
+        default: EndStar(); return;   // other symbols (\| \: ...) carry nothing the texts show
         }
     }
 
@@ -631,8 +818,7 @@ private:
         if (top.starred)
             EndStar();
         switch (top.dest) {
-        case Dest::Skip:
-            return;
+        case Dest::Skip: return;
         case Dest::FontTable:
             if (byte == ';') {
                 FinishFont();
@@ -648,16 +834,14 @@ private:
                 m_colorOpen = false;
             }
             return;
-        case Dest::Numbering:
-            return;
+        case Dest::Numbering: return;
         case Dest::NumberBefore: {
             const FontEntry* font = FindFont(m_numberFont);
             m_numberText += IsSymbolFont(font) ? SymbolChar(byte) : QChar(Cp1252ToUnicode(byte));
             return;
         }
         case Dest::Text:
-        case Dest::NumberText:
-            break;
+        case Dest::NumberText: break;
         }
         if (m_skipFallback > 0) {
             --m_skipFallback;
@@ -670,10 +854,7 @@ private:
         Put(ch, symbol);
     }
 
-    static char16_t SymbolChar(unsigned char byte)
-    {
-        return CRtfImporter::SymbolToUnicode(byte);
-    }
+    static char16_t SymbolChar(unsigned char byte) { return CRtfImporter::SymbolToUnicode(byte); }
 
     // A character that comes from a control word: it is shown in the
     // current font whatever the font's encoding.
@@ -788,8 +969,7 @@ private:
         // where the line starts: the first line starts at the indent plus
         // the first-line indent, which is where the tabs that matter are
         // (bullets, columns of a single line).
-        const int lineStart =
-            CRtfImporter::TwipsToPixels(m_para.left) + CRtfImporter::TwipsToPixels(m_para.first);
+        const int lineStart = CRtfImporter::TwipsToPixels(m_para.left) + CRtfImporter::TwipsToPixels(m_para.first);
         QList<QTextOption::Tab> tabs;
         for (const TabStop& stop : m_para.tabs) {
             const int at = CRtfImporter::TwipsToPixels(stop.twips) - lineStart;
@@ -867,7 +1047,7 @@ private:
     int m_skipFallback = 0;
 };
 
-}  // namespace
+}   // namespace
 
 int CRtfImporter::Import(std::string_view rtf, QTextDocument& document)
 {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/draw/SysColors.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -112,4 +112,4 @@ TEST_F(BitmapButtonTest, AutoLoadTakesTheButtonAndThePicturesItsCaptionNames)
     EXPECT_FALSE(none.AutoLoad(4242, &host));
 }
 
-}  // namespace
+}   // namespace

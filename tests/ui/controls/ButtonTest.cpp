@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ protected:
 
 class ButtonTest : public UiTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, Rect(0, 0, 300, 200), nullptr));
-    }
+    void SetUp() override { ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, Rect(0, 0, 300, 200), nullptr)); }
 
     CButton* Make(CButton& button, DWORD style, UINT id, int y)
     {
@@ -189,4 +186,4 @@ TEST_F(ButtonTest, CaptionIsWindowsText)
     EXPECT_STREQ(text, "Caf\xE9");
 }
 
-}  // namespace
+}   // namespace

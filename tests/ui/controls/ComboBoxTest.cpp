@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ TEST_F(ComboBoxTest, FindingTextsGoesRoundFromTheStart)
         int found;
     };
     const Case cases[] = {
-        {true, -1, "ALPHA", 0},    {true, 0, "alpha", 3},     {true, 3, "alpha", 0}, {true, -1, "alph", CB_ERR},
-        {false, -1, "alph", 0},    {false, 0, "ALPHA", 2},    {false, 3, "b", 1},    {false, -1, "gamma", CB_ERR},
-        {true, -1, "beta", 1},
+        {true, -1, "ALPHA", 0},     {true, 0, "alpha", 3},        {true, 3, "alpha", 0},
+        {true, -1, "alph", CB_ERR}, {false, -1, "alph", 0},       {false, 0, "ALPHA", 2},
+        {false, 3, "b", 1},         {false, -1, "gamma", CB_ERR}, {true, -1, "beta", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start));
@@ -191,4 +191,4 @@ TEST_F(ComboBoxTest, TextsAreWindows1252BothWays)
     EXPECT_STREQ(text, "\x80uro");
 }
 
-}  // namespace
+}   // namespace

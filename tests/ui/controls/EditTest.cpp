@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -223,4 +223,4 @@ TEST_F(EditTest, PressesTheHandlerKeepsLeaveTheCaretAlone)
     }
 }
 
-}  // namespace
+}   // namespace

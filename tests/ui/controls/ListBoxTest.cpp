@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ END_MESSAGE_MAP()
 class CCursorListBox : public CListBox {
 public:
     std::vector<CPoint> asked;
+
 protected:
     BOOL OnSetCursor(CWnd*, UINT, UINT)
     {
@@ -255,4 +256,4 @@ TEST_F(ListBoxTest, TabsMoveTheTextToTheStops)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <string>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/core/MessageMap.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/core/MessageMap.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ protected:
     void OnPanelMouseDown(NMHDR* header, LRESULT*)
     {
         const auto* info = reinterpret_cast<NMSSPNMOUSE*>(header);
-        m_log.push_back("down " + std::to_string(info->hdr.idFrom) + " b" + std::to_string(info->nButton) + " s"
-                        + std::to_string(info->nShift) + " " + std::to_string(info->pt.x) + ","
-                        + std::to_string(info->pt.y));
+        m_log.push_back("down " + std::to_string(info->hdr.idFrom) + " b" + std::to_string(info->nButton) + " s" +
+                        std::to_string(info->nShift) + " " + std::to_string(info->pt.x) + "," +
+                        std::to_string(info->pt.y));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -186,4 +186,4 @@ TEST_F(SSPNCtrlTest, OnlyAPressReleasedOverThePanelClicks)
     EXPECT_TRUE(m_parent.m_log.empty());
 }
 
-}  // namespace
+}   // namespace

@@ -6,12 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/controls/CtlColor.h"
-#include "platform/ui/draw/Dc.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/draw/Bitmap.h"
+#include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/SysColors.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -181,4 +181,4 @@ TEST_F(StaticTest, OnlyANotifyingStaticReportsClicks)
     EXPECT_EQ(host.codes.size(), 1u);
 }
 
-}  // namespace
+}   // namespace

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
-#include "platform/ui/core/CmdUI.h"
-#include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/draw/SysColors.h"
-#include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/core/CmdUI.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/SysColors.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -203,10 +203,8 @@ TEST_F(ToolBarTest, StripButtonsAndSeparatorsLieInOneRow)
         RECT rect;
     };
     const Item expected[] = {
-        {ID_LOGOUT, TBBS_BUTTON, 0, {4, 2, 95, 23}},
-        {0, TBBS_SEPARATOR, 8, {95, 2, 103, 23}},
-        {ID_PRINT, TBBS_BUTTON, 1, {103, 2, 194, 23}},
-        {0, TBBS_SEPARATOR, 8, {194, 2, 202, 23}},
+        {ID_LOGOUT, TBBS_BUTTON, 0, {4, 2, 95, 23}},   {0, TBBS_SEPARATOR, 8, {95, 2, 103, 23}},
+        {ID_PRINT, TBBS_BUTTON, 1, {103, 2, 194, 23}}, {0, TBBS_SEPARATOR, 8, {194, 2, 202, 23}},
         {ID_NEXT, TBBS_BUTTON, 2, {202, 2, 293, 23}},
     };
     ASSERT_EQ(bar.GetCount(), 5);
@@ -243,15 +241,13 @@ TEST_F(ToolBarTest, HitTestFindsTheItemUnderAPoint)
         CPoint point;
         int index;
     } cases[] = {
-        {{4, 2}, 0},      // first pixel of the first button
-        {{94, 22}, 0},    // its last pixel
-        {{95, 10}, 1},    // the separator after it
-        {{103, 10}, 2},
-        {{292, 10}, 4},
-        {{293, 10}, -1},  // past the last button
-        {{3, 10}, -1},    // the left border
-        {{50, 1}, -1},    // above the row
-        {{50, 23}, -1},   // below it
+        {{4, 2}, 0},                                       // first pixel of the first button
+        {{94, 22}, 0},                                     // its last pixel
+        {{95, 10}, 1},                                     // the separator after it
+        {{103, 10}, 2}, {{292, 10}, 4}, {{293, 10}, -1},   // past the last button
+        {{3, 10}, -1},                                     // the left border
+        {{50, 1}, -1},                                     // above the row
+        {{50, 23}, -1},                                    // below it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
@@ -467,4 +463,4 @@ TEST_F(ToolBarTest, AHiddenBarIsNotUpdated)
     EXPECT_EQ(bar.GetButtonStyle(2), TBBS_DISABLED);
 }
 
-}  // namespace
+}   // namespace

@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/core/Accelerators.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/MDIChildWnd.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
-#include "platform/ui/dialogs/MessageBoxPresenter.h"
 #include "platform/ui/frames/View.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ protected:
         child.m_bAutoDelete = FALSE;
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(CAccelView);
-        ASSERT_TRUE(child.Create(nullptr, "Child", WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main,
-                                 &context));
+        ASSERT_TRUE(
+            child.Create(nullptr, "Child", WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main, &context));
         child.InitialUpdateFrame(nullptr, TRUE);
         view = child.GetActiveView();
         ASSERT_NE(view, nullptr);
@@ -158,4 +158,4 @@ TEST(AcceleratorTables, EntriesMatchTheKeyAndExactlyTheirModifiers)
     CResourceTables::Unregister(&kModule);
 }
 
-}  // namespace
+}   // namespace

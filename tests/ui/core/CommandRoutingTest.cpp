@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/Document.h"
 #include "platform/ui/core/CmdUI.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -132,10 +132,7 @@ protected:
     void TearDown() override { g_pLog = nullptr; }
 
     // A menu command, as the main frame receives it.
-    LRESULT Command(UINT id)
-    {
-        return main.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
-    }
+    LRESULT Command(UINT id) { return main.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); }
 
     Log log;
     CRouteApp app;
@@ -153,7 +150,7 @@ TEST_F(CommandRouting, ACommandGoesToTheViewFrameDocumentMainFrameAndApplication
         const char* handled;   // null: nobody
     };
     const Case cases[] = {
-        {100, "view 100"}, {101, "frame 101"}, {102, "document 102"},
+        {100, "view 100"},       {101, "frame 101"},       {102, "document 102"},
         {103, "main frame 103"}, {104, "application 104"}, {105, nullptr},
     };
     for (const Case& c : cases) {
@@ -224,4 +221,4 @@ TEST_F(CommandRouting, AMenuCommandItsUpdateHandlerDisablesDoesNothing)
     EXPECT_EQ(log, (Log{"application 110"}));
 }
 
-}  // namespace
+}   // namespace

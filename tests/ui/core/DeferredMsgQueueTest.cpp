@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(DeferredMessages, KeptMessagesArePostedOnceEachInArrivalOrderAtMostTwenty
             firstTwenty.push_back("main changed " + std::to_string(focus));
     }
     const Case cases[] = {
-        {"the same notification twice", {{false, WM_PALETTECHANGED, 9}, {false, WM_PALETTECHANGED, 9}},
+        {"the same notification twice",
+         {{false, WM_PALETTECHANGED, 9}, {false, WM_PALETTECHANGED, 9}},
          {"main changed 9"}},
         {"two focus windows",
          {{false, WM_PALETTECHANGED, 9}, {false, WM_PALETTECHANGED, 4}, {false, WM_PALETTECHANGED, 9}},
@@ -82,10 +83,16 @@ TEST_F(DeferredMessages, KeptMessagesArePostedOnceEachInArrivalOrderAtMostTwenty
         {"two kinds of notification",
          {{false, WM_QUERYNEWPALETTE, 0}, {false, WM_PALETTECHANGED, 0}, {false, WM_QUERYNEWPALETTE, 0}},
          {"main query", "main changed 0"}},
-        {"two target windows", {{false, WM_PALETTECHANGED, 9}, {true, WM_PALETTECHANGED, 9}},
+        {"two target windows",
+         {{false, WM_PALETTECHANGED, 9}, {true, WM_PALETTECHANGED, 9}},
          {"main changed 9", "other changed 9"}},
         {"25 distinct notifications", many, firstTwenty},
-        {"a duplicate of a kept one after twenty", [&] { auto adds = many; adds.push_back({false, WM_PALETTECHANGED, 3}); return adds; }(),
+        {"a duplicate of a kept one after twenty",
+         [&] {
+             auto adds = many;
+             adds.push_back({false, WM_PALETTECHANGED, 3});
+             return adds;
+         }(),
          firstTwenty},
     };
     for (const Case& c : cases) {
@@ -136,4 +143,4 @@ TEST_F(DeferredMessages, AMessageForAWindowDestroyedBeforeTheFlushIsLost)
     EXPECT_EQ(log, (Log{"main changed 2"}));
 }
 
-}  // namespace
+}   // namespace

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -209,4 +209,4 @@ TEST_F(IdlePass, TheFirstPassUpdatesTheBarsOfTheMainWindowAndItsDescendants)
     plain.m_pMainWnd = nullptr;
 }
 
-}  // namespace
+}   // namespace

@@ -5,15 +5,15 @@
 #include <QMenuBar>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/core/CmdUI.h"
+#include "platform/ui/core/Menu.h"
+#include "platform/ui/desktop/Screen.h"
+#include "platform/ui/draw/WindowDC.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/core/Menu.h"
 #include "platform/ui/frames/View.h"
-#include "platform/ui/draw/WindowDC.h"
-#include "platform/ui/desktop/Screen.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -177,8 +177,8 @@ TEST_F(FrameMenus, OpeningAPopupRunsTheUpdateHandlersOfItsItems)
         bool checked;
     };
     const Expect expected[] = {
-        {kViewHandles, true, false}, {kNobody, false, false},   {kFrameGreys, false, false},
-        {kFrameChecks, true, true},  {kBoth, true, false},      {kRenamed, true, false},
+        {kViewHandles, true, false}, {kNobody, false, false}, {kFrameGreys, false, false},
+        {kFrameChecks, true, true},  {kBoth, true, false},    {kRenamed, true, false},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.id);
@@ -224,4 +224,4 @@ TEST_F(FrameMenus, WhatWmNcPaintDrawsInTheMenuBandShowsAtTheRightEndOfTheMenuBar
         << "the menu titles stay visible";
 }
 
-}  // namespace
+}   // namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -102,7 +102,9 @@ protected:
     void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated)
     {
         m_pLog->push_back(std::string(activate ? "mdi on" : "mdi off") + (activated == this ? " this" : " other") +
-                          (deactivated == this ? " from this" : deactivated ? " from other" : " from none"));
+                          (deactivated == this ? " from this"
+                           : deactivated       ? " from other"
+                                               : " from none"));
     }
 
     DECLARE_MESSAGE_MAP()
@@ -179,7 +181,7 @@ TEST(MessageMaps, AHandlerThatPassesOnGetsTheDefaultHandling)
 }
 
 constexpr UINT EN_TEST_CHANGE = 0x0300;   // a control notification code other than a click
-constexpr int LVN_TEST_CLICK = -108;       // a WM_NOTIFY code
+constexpr int LVN_TEST_CLICK = -108;      // a WM_NOTIFY code
 
 // The parent of some controls: a click on button 100, a change in edit
 // 101, commands 200-209, a notification of list 5.
@@ -245,7 +247,8 @@ TEST_F(ControlNotifications, WmCommandEntriesMatchTheCodeAndTheId)
         SCOPED_TRACE(testing::Message() << "id " << c.id << " code " << c.code);
         log.clear();
         const LPARAM from = c.fromControl ? static_cast<LPARAM>(control.GetSafeHwnd()) : 0;
-        const LRESULT result = parent.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), static_cast<WORD>(c.code)), from);
+        const LRESULT result =
+            parent.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), static_cast<WORD>(c.code)), from);
         if (c.handled) {
             EXPECT_EQ(log, (Log{c.handled}));
             EXPECT_EQ(result, 1);
@@ -268,4 +271,4 @@ TEST_F(ControlNotifications, AWmNotifyHandlerGivesTheMessagesResult)
     EXPECT_EQ(log, (Log{"list 5"}));
 }
 
-}  // namespace
+}   // namespace

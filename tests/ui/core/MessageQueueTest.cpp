@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
 using namespace uitest;
 
-constexpr UINT WM_TEST = WM_APP + 100;   // wParam: a number to log
+constexpr UINT WM_TEST = WM_APP + 100;             // wParam: a number to log
 constexpr UINT WM_TEST_POST_MORE = WM_APP + 101;   // posts WM_TEST wParam to itself
 
 // Logs "name:n" for WM_TEST and answers n * 10.
@@ -97,4 +97,4 @@ TEST_F(MessageQueue, AMessagePostedToAWindowThatIsDestroyedBeforeDeliveryIsDropp
     EXPECT_EQ(log, (Log{"b:2"}));
 }
 
-}  // namespace
+}   // namespace

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/core/ModalLoop.h"
+#include "platform/ui/core/WinApp.h"
+#include "platform/ui/desktop/InstanceLock.h"
+#include "platform/ui/desktop/SessionEnd.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/desktop/InstanceLock.h"
 #include "platform/ui/dialogs/MessageBoxPresenter.h"
-#include "platform/ui/core/ModalLoop.h"
-#include "platform/ui/desktop/SessionEnd.h"
-#include "platform/ui/core/WinApp.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -28,7 +28,16 @@ constexpr UINT kTemplate = 7301;
 constexpr int kEdit = 101;
 constexpr DialogItemTemplate kItems[] = {
     {DialogControlKind::Edit, "", kEdit, "", 5, 5, 100, 12, kChildVisible | WS_BORDER | WS_TABSTOP, {}},
-    {DialogControlKind::DefPushButton, "", IDOK, "OK", 5, 25, 50, 14, kChildVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, {}},
+    {DialogControlKind::DefPushButton,
+     "",
+     IDOK,
+     "OK",
+     5,
+     25,
+     50,
+     14,
+     kChildVisible | WS_TABSTOP | BS_DEFPUSHBUTTON,
+     {}},
     {DialogControlKind::Button, "", IDCANCEL, "Cancel", 60, 25, 50, 14, kChildVisible | WS_TABSTOP, {}},
 };
 constexpr DialogTemplate kDialogs[] = {
@@ -108,7 +117,8 @@ TEST_F(ModalEnd, TheSessionEndEndsEveryLoopAndClosesOnceTheyHaveReturned)
             steps.push_back("close at depth " + std::to_string(CModalLoopScope::GetDepth()));
             // A question the close asks (save the work?) waits for nobody.
             CMessageBoxPresenter::SetShownHook(nullptr);
-            steps.push_back("its question: " + std::to_string(CMessageBoxPresenter::Show(nullptr, "Save?", "Vocatrix", MB_YESNO)));
+            steps.push_back("its question: " +
+                            std::to_string(CMessageBoxPresenter::Show(nullptr, "Save?", "Vocatrix", MB_YESNO)));
             return TRUE;
         });
         CMessageBoxPresenter::SetShownHook([](QWidget*) { ASSERT_EQ(std::raise(SIGTERM), 0); });
@@ -250,4 +260,4 @@ TEST_F(ModalEnd, TheBarsUpdateWhenALoopStartsAndWhenItEnds)
     EXPECT_EQ(log, (Log{"bars updated", "dialog runs", "bars updated"}));
 }
 
-}  // namespace
+}   // namespace

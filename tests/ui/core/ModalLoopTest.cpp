@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -154,4 +154,4 @@ TEST_F(ModalLoops, TheQuitMessageEndsTheModalLoopsAndThenTheApplication)
     EXPECT_EQ(log, (Log{"modal loop returned -1"}));
 }
 
-}  // namespace
+}   // namespace

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -117,4 +117,4 @@ TEST_F(Timers, DestroyingAWindowStopsItsTimers)
     EXPECT_EQ(wnd.SetTimer(1, 10), 0u);
 }
 
-}  // namespace
+}   // namespace

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/ui/UiTest.h"
+#include "platform/ui/core/Wnd.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/draw/Font.h"
-#include "platform/ui/core/Wnd.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -114,11 +114,16 @@ TEST_F(WndGeometry, SetWindowPosReportsOnlyWhatChangedAfterTheHandlerRewroteIt)
         {"move only", SWP_NOSIZE | SWP_NOZORDER, nullptr, {"a move 30,40"}, {30, 40, 70, 70}},
         {"size only", SWP_NOMOVE | SWP_NOZORDER, nullptr, {"a size 70x20"}, {10, 10, 80, 30}},
         {"both", SWP_NOZORDER, nullptr, {"a move 30,40", "a size 70x20"}, {30, 40, 100, 60}},
-        {"the handler keeps the size", SWP_NOZORDER, [](WINDOWPOS* p) { p->flags |= SWP_NOSIZE; },
-         {"a move 30,40"}, {30, 40, 70, 70}},
-        {"the handler enforces a minimum", SWP_NOZORDER,
+        {"the handler keeps the size",
+         SWP_NOZORDER,
+         [](WINDOWPOS* p) { p->flags |= SWP_NOSIZE; },
+         {"a move 30,40"},
+         {30, 40, 70, 70}},
+        {"the handler enforces a minimum",
+         SWP_NOZORDER,
          [](WINDOWPOS* p) { p->cx = std::max(p->cx, 100); },
-         {"a move 30,40", "a size 100x20"}, {30, 40, 130, 60}},
+         {"a move 30,40", "a size 100x20"},
+         {30, 40, 130, 60}},
         {"nothing changes", SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER, nullptr, {}, {10, 10, 50, 40}},
     };
     for (const Case& cs : cases) {
@@ -174,8 +179,7 @@ TEST_F(WndGeometry, ZOrderFollowsSetWindowPosAndAHandlerMayRedirectIt)
     EXPECT_EQ(a.GetWindow(GW_HWNDLAST), &c);
     EXPECT_EQ(top.GetTopWindow(), &a);
     // The widgets stack the same way.
-    EXPECT_LT(top.GetWidget()->children().indexOf(c.GetWidget()),
-              top.GetWidget()->children().indexOf(a.GetWidget()));
+    EXPECT_LT(top.GetWidget()->children().indexOf(c.GetWidget()), top.GetWidget()->children().indexOf(a.GetWidget()));
 }
 
 TEST_F(WndGeometry, PointsAndRectanglesMapBetweenClientAreasAndTheScreen)
@@ -312,4 +316,4 @@ TEST_F(WndGeometry, PlacementOfATopLevelWindowSurvivesMaximising)
     EXPECT_EQ(Str(r), Str(Rect(20, 30, 150, 100)));
 }
 
-}  // namespace
+}   // namespace

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
 #include "tests/support/MessageLog.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ protected:
     }
     void OnSize(UINT type, int cx, int cy)
     {
-        m_pLog->push_back(m_name + " size " + std::to_string(type) + " " + std::to_string(cx) + "x" + std::to_string(cy));
+        m_pLog->push_back(m_name + " size " + std::to_string(type) + " " + std::to_string(cx) + "x" +
+                          std::to_string(cy));
         if (m_bDestroyOnSize)
             DestroyWindow();
     }
@@ -73,10 +74,7 @@ END_MESSAGE_MAP()
 
 class CThrowingWnd : public CWnd {
 protected:
-    int OnCreate(LPCREATESTRUCT)
-    {
-        throw CArchiveException(CArchiveException::endOfFile);
-    }
+    int OnCreate(LPCREATESTRUCT) { throw CArchiveException(CArchiveException::endOfFile); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -277,4 +275,4 @@ TEST_F(Windows, AChildWindowNeedsAParent)
     EXPECT_FALSE(child.GetSafeHwnd());
 }
 
-}  // namespace
+}   // namespace

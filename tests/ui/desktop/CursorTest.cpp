@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/WaitCursor.h"
-#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/draw/Bitmap.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST_F(CursorTest, StandardCursorsHaveTheirShapes)
         Qt::CursorShape shape;
     };
     const Case cases[] = {
-        {IDC_IBEAM, Qt::IBeamCursor},   {IDC_WAIT, Qt::WaitCursor},          {IDC_CROSS, Qt::CrossCursor},
-        {IDC_SIZEALL, Qt::SizeAllCursor}, {IDC_NO, Qt::ForbiddenCursor},     {IDC_HAND, Qt::PointingHandCursor},
+        {IDC_IBEAM, Qt::IBeamCursor},      {IDC_WAIT, Qt::WaitCursor},    {IDC_CROSS, Qt::CrossCursor},
+        {IDC_SIZEALL, Qt::SizeAllCursor},  {IDC_NO, Qt::ForbiddenCursor}, {IDC_HAND, Qt::PointingHandCursor},
         {IDC_APPSTARTING, Qt::BusyCursor},
     };
     for (const Case& c : cases) {
@@ -116,4 +116,4 @@ TEST_F(CursorTest, ProgramCursorPicturesAreLoadedByNumber)
     EXPECT_EQ(qAlpha(image.pixel(3, 5)), 255);
 }
 
-}  // namespace
+}   // namespace

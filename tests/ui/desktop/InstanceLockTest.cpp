@@ -1,8 +1,5 @@
-#include "platform/ui/desktop/InstanceLock.h"
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -13,8 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "tests/ui/UiTest.h"
+#include "platform/ui/desktop/InstanceLock.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/UiTest.h"
 
 namespace fs = std::filesystem;
 
@@ -90,4 +88,4 @@ TEST_F(InstanceLockTest, ASecondStartAsksTheRunningInstanceToComeToTheFront)
     EXPECT_FALSE(CInstanceLock::RequestActivation(m_folder.c_str(), 200)) << "nobody answers once it has gone";
 }
 
-}  // namespace
+}   // namespace

@@ -38,8 +38,8 @@ TEST(Screen, TheFrameMetricsAreTheClassicOnesWhateverTheDesktop)
         int value;
     };
     const Metric metrics[] = {
-        {SM_CXFRAME, 4}, {SM_CYFRAME, 4}, {SM_CYCAPTION, 19}, {SM_CYMENU, 19}, {SM_CXVSCROLL, 16},
-        {SM_CYHSCROLL, 16}, {SM_CXICON, 32}, {SM_CXSMICON, 16}, {SM_CXBORDER, 1}, {9999, 0},
+        {SM_CXFRAME, 4},    {SM_CYFRAME, 4}, {SM_CYCAPTION, 19}, {SM_CYMENU, 19},  {SM_CXVSCROLL, 16},
+        {SM_CYHSCROLL, 16}, {SM_CXICON, 32}, {SM_CXSMICON, 16},  {SM_CXBORDER, 1}, {9999, 0},
     };
     for (const Metric& m : metrics) {
         SCOPED_TRACE(m.index);
@@ -47,4 +47,4 @@ TEST(Screen, TheFrameMetricsAreTheClassicOnesWhateverTheDesktop)
     }
 }
 
-}  // namespace
+}   // namespace

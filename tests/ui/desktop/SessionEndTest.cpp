@@ -33,4 +33,4 @@ TEST(SessionEnd, TerminateAndHangUpRunTheCloseOnTheProgramsThread)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -1,7 +1,4 @@
-#include "platform/ui/desktop/Shell.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/desktop/Shell.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +32,7 @@ protected:
             return m_accept;
         });
     }
-    void TearDown() override
-    {
-        SetShellOpenHook({});
-    }
+    void TearDown() override { SetShellOpenHook({}); }
     static void Write(const fs::path& path, mode_t mode)
     {
         std::ofstream(path) << "<html></html>\n";
@@ -66,9 +61,9 @@ TEST_F(ShellTest, OpenOfAFileInAFolderGivesTheHandlerItsEncodedFileUrl)
               SE_OPENED);
     EXPECT_TRUE(ShellOpenUrl("https://www.example.org/ooh/a%20b.htm?x=1#top"));
 
-    EXPECT_EQ(m_opened, (std::vector<std::string>{Encoded("page%20one.html"), Encoded("page%20one.html"),
-                                                  Encoded("page%20one.html"),
-                                                  "https://www.example.org/ooh/a%20b.htm?x=1#top"}));
+    EXPECT_EQ(m_opened,
+              (std::vector<std::string>{Encoded("page%20one.html"), Encoded("page%20one.html"),
+                                        Encoded("page%20one.html"), "https://www.example.org/ooh/a%20b.htm?x=1#top"}));
 
     // A handler that does not take it.
     m_accept = FALSE;
@@ -94,9 +89,9 @@ TEST_F(ShellTest, TargetsThatCouldRunSomethingAreRefusedAndNeverReachTheHandler)
         {"open", "file://otherhost/etc/passwd", nullptr, SE_ERR_ACCESSDENIED},
         {"open", "http://www.example.org/a b", nullptr, SE_ERR_ACCESSDENIED},   // not a valid encoded URL
         {"open", "page one.html\n", nullptr, SE_ERR_ACCESSDENIED},
-        {"open", "run.sh", nullptr, SE_ERR_ACCESSDENIED},            // executable
-        {"open", "start.desktop", nullptr, SE_ERR_ACCESSDENIED},     // launcher entry
-        {"open", "sub", nullptr, SE_ERR_ACCESSDENIED},               // a folder
+        {"open", "run.sh", nullptr, SE_ERR_ACCESSDENIED},          // executable
+        {"open", "start.desktop", nullptr, SE_ERR_ACCESSDENIED},   // launcher entry
+        {"open", "sub", nullptr, SE_ERR_ACCESSDENIED},             // a folder
         {"open", Encoded("run.sh"), nullptr, SE_ERR_ACCESSDENIED},
         {"open", "missing.html", nullptr, SE_ERR_FNF},
         {"open", "", nullptr, SE_ERR_FNF},
@@ -139,4 +134,4 @@ TEST(ShellDdeTest, ClientInitialisesButFindsNoServer)
     EXPECT_EQ(DdeCreateStringHandle(instance, "X", CP_WINANSI), nullptr) << "instance already ended";
 }
 
-}
+}   // namespace

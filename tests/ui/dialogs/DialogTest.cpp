@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/draw/FontTable.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/core/WinApp.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/FontTable.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -38,13 +38,38 @@ constexpr DialogItemTemplate kItems[] = {
     {DialogControlKind::CheckBox, "", 102, "Check", 5, 20, 60, 10, kChildVisible | WS_TABSTOP | BS_AUTOCHECKBOX, {}},
     {DialogControlKind::Radio, "", 103, "One", 5, 35, 50, 10, kChildVisible | WS_GROUP | BS_AUTORADIOBUTTON, {}},
     {DialogControlKind::Radio, "", 104, "Two", 5, 45, 50, 10, kChildVisible | BS_AUTORADIOBUTTON, {}},
-    {DialogControlKind::ComboBox, "", 105, "", 5, 60, 80, 50,
-     kChildVisible | WS_GROUP | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, {}},
-    {DialogControlKind::ListBox, "", 106, "", 100, 20, 60, 40,
-     kChildVisible | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, {}},
+    {DialogControlKind::ComboBox,
+     "",
+     105,
+     "",
+     5,
+     60,
+     80,
+     50,
+     kChildVisible | WS_GROUP | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT,
+     {}},
+    {DialogControlKind::ListBox,
+     "",
+     106,
+     "",
+     100,
+     20,
+     60,
+     40,
+     kChildVisible | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT,
+     {}},
     {DialogControlKind::Panel, "", 107, "Panel", 100, 70, 60, 12, kChildVisible, {RGB(1, 2, 3), RGB(4, 5, 6), 3, 77}},
     {DialogControlKind::Custom, "VxTestCustom", 108, "custom", 100, 90, 30, 10, kChildVisible, {}},
-    {DialogControlKind::DefPushButton, "", IDOK, "OK", 40, 100, 50, 14, kChildVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, {}},
+    {DialogControlKind::DefPushButton,
+     "",
+     IDOK,
+     "OK",
+     40,
+     100,
+     50,
+     14,
+     kChildVisible | WS_TABSTOP | BS_DEFPUSHBUTTON,
+     {}},
     {DialogControlKind::Button, "", IDCANCEL, "Cancel", 100, 100, 50, 14, kChildVisible | WS_TABSTOP, {}},
     {DialogControlKind::Static, "", 109, "hidden", 5, 110, 40, 8, 0x40000000 | SS_LEFT, {}},
 };
@@ -59,8 +84,8 @@ constexpr DialogTemplate kDialogs[] = {
     {kCustomTemplate, "Unknown", 100, 50, "MS Sans Serif", 8, 0x80C800C0u, kUnknownCustom, 1},
     {kModelessTemplate, "Modeless", 100, 50, "MS Sans Serif", 8, 0x90C800C0u, kModelessItems, 1},
 };
-constexpr CResourceModule kModule{"dialog test", kDialogs, int(std::size(kDialogs)), nullptr, 0, nullptr, 0,
-                                  nullptr, 0, nullptr, 0};
+constexpr CResourceModule kModule{"dialog test", kDialogs, int(std::size(kDialogs)), nullptr, 0, nullptr, 0, nullptr, 0,
+                                  nullptr,       0};
 
 // The custom window class the template names.
 class CTestCustomWnd : public CWnd {
@@ -400,7 +425,7 @@ TEST_F(DialogTest, DataExchangeRoundTrip)
     dlg.m_strName = "Zo\xEB";   // Windows-1252 e with diaeresis
     dlg.m_nCheck = 1;
     dlg.m_nRadio = 1;
-    dlg.m_strCombo = "f";       // the first item starting with it
+    dlg.m_strCombo = "f";                         // the first item starting with it
     ASSERT_TRUE(dlg.Create(kTemplate, &owner));   // OnInitDialog fills the controls
 
     EXPECT_EQ(dlg.m_edit.GetSafeHwnd(), dlg.GetDialogItem(101)->GetSafeHwnd());
@@ -444,8 +469,8 @@ TEST_F(DialogTest, NumbersAreTakenInOrRefused)
         int value;
     };
     const Case cases[] = {
-        {"17", true, 17},      {" -42 ", true, -42}, {"+3", true, 3}, {"", false, 0},
-        {"12a", false, 0},     {"1 2", false, 0},   {"99999999999", false, 0},
+        {"17", true, 17},  {" -42 ", true, -42}, {"+3", true, 3},           {"", false, 0},
+        {"12a", false, 0}, {"1 2", false, 0},    {"99999999999", false, 0},
     };
     ScriptedBoxes boxes;
     CExchangeDialog dlg(&owner);
@@ -502,4 +527,4 @@ TEST_F(DialogTest, DialogAsksItselfForItsBackground)
     EXPECT_EQ(dlg.asked.front(), CTLCOLOR_DLG);
 }
 
-}  // namespace
+}   // namespace

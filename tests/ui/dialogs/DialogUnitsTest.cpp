@@ -39,7 +39,7 @@ TEST(DialogUnitsTest, ConversionRoundsHalvesAwayFromZero)
         int y;   // du * 13 / 8
     };
     const Case cases[] = {
-        {0, 0, 0},   {1, 2, 2},     {2, 3, 3},   {3, 5, 5},    {4, 6, 7},     {5, 8, 8},
+        {0, 0, 0},    {1, 2, 2},    {2, 3, 3},       {3, 5, 5},       {4, 6, 7},    {5, 8, 8},
         {12, 18, 20}, {14, 21, 23}, {200, 300, 325}, {314, 471, 510}, {-1, -2, -2}, {-4, -6, -7},
     };
     const DialogBaseUnits units{6, 13};
@@ -126,4 +126,4 @@ TEST_F(DialogTemplateTest, UnknownTemplateLoadsNothing)
     EXPECT_FALSE(tmpl.GetSizeInPixels(&size));
 }
 
-}  // namespace
+}   // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/dialogs/MessageBoxPresenter.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/MessageBoxPresenter.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST_F(MessageBoxPresenterTest, ClosingTheBoxAnswersItsCancelButton)
         int answer;
     };
     // A box without Cancel answers OK when it has one button, else its default.
-    const Case cases[] = {{MB_OKCANCEL, IDCANCEL}, {MB_OK, IDOK}, {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO | MB_DEFBUTTON2, IDNO}};
+    const Case cases[] = {
+        {MB_OKCANCEL, IDCANCEL}, {MB_OK, IDOK}, {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO | MB_DEFBUTTON2, IDNO}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         CMessageBoxPresenter::SetShownHook([](QWidget* box) { static_cast<QMessageBox*>(box)->reject(); });
@@ -118,4 +119,4 @@ TEST_F(MessageBoxPresenterTest, AsTheProgramsHandlerFrameMessagesTakeTheirCaptio
     EXPECT_EQ(shown[1], (std::pair<std::string, std::string>{"Plane Flight", "Save the flight?"}));
 }
 
-}  // namespace
+}   // namespace

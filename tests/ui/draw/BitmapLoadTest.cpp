@@ -50,7 +50,7 @@ std::vector<std::uint8_t> PackedDib(int width, int height, int bitCount, const s
 // The pixel's 0x00RRGGBB.
 unsigned Pixel(const CBitmap& b, int x, int y) { return b.Image().pixel(x, y) & 0xFFFFFFu; }
 
-}  // namespace
+}   // namespace
 
 TEST(BitmapResources, AreFoundByNumberByNameInAnyCaseAndByHashNumber)
 {
@@ -62,11 +62,20 @@ TEST(BitmapResources, AreFoundByNumberByNameInAnyCaseAndByHashNumber)
         const char* name;
         const BYTE* data;   // null: not found
     } cases[] = {
-        {"Alpha", kA}, {"ALPHA", kA},  {"alpha", kA} /* the first table wins */,
-        {"BETA", kC},  {"gamma", kD},  {"#11", kB},
-        {"#012", kC},  {"#99", nullptr}, {"#", nullptr},
-        {"#12x", nullptr}, {"#99999999999", nullptr}, {"12", nullptr},
-        {"Alph", nullptr}, {"", nullptr},
+        {"Alpha", kA},
+        {"ALPHA", kA},
+        {"alpha", kA} /* the first table wins */,
+        {"BETA", kC},
+        {"gamma", kD},
+        {"#11", kB},
+        {"#012", kC},
+        {"#99", nullptr},
+        {"#", nullptr},
+        {"#12x", nullptr},
+        {"#99999999999", nullptr},
+        {"12", nullptr},
+        {"Alph", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,19 +113,15 @@ TEST(BitmapLoad, ReadsEveryBitDepthAndRowOrderIntoColourPixels)
         std::vector<std::uint8_t> data;
         std::vector<unsigned> expected;   // top row first
     } cases[] = {
-        {"8-bit bottom-up",
-         PackedDib(3, 2, 8, rgb6, {3, 4, 5, 0xEE, 0, 1, 2, 0xEE}), rgb6},
-        {"8-bit top-down",
-         PackedDib(3, -2, 8, rgb6, {0, 1, 2, 0, 3, 4, 5, 0}), rgb6},
-        {"4-bit, two pixels a byte, high nibble first",
-         PackedDib(3, 2, 4, rgb6, {0x34, 0x50, 0, 0, 0x01, 0x20, 0, 0}), rgb6},
+        {"8-bit bottom-up", PackedDib(3, 2, 8, rgb6, {3, 4, 5, 0xEE, 0, 1, 2, 0xEE}), rgb6},
+        {"8-bit top-down", PackedDib(3, -2, 8, rgb6, {0, 1, 2, 0, 3, 4, 5, 0}), rgb6},
+        {"4-bit, two pixels a byte, high nibble first", PackedDib(3, 2, 4, rgb6, {0x34, 0x50, 0, 0, 0x01, 0x20, 0, 0}),
+         rgb6},
         {"1-bit, most significant bit leftmost",
          PackedDib(3, 2, 1, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0xA0, 0, 0, 0}),
          {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000}},
-        {"24-bit, blue green red",
-         PackedDib(3, 2, 24, {},
-                   {0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0x80, 0x80, 0, 0, 0,
-                    0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0, 0}),
+        {"24-bit, blue green red", PackedDib(3, 2, 24, {}, {0xFF, 0xFF, 0xFF, 0, 0,    0, 0x80, 0x80, 0x80, 0, 0, 0,
+                                                            0,    0,    0xFF, 0, 0xFF, 0, 0xFF, 0,    0,    0, 0, 0}),
          rgb6},
         {"8-bit, an index beyond the colour table is black",
          PackedDib(3, 2, 8, {0x123456}, {0, 0, 0, 0, 0, 7, 0, 0}),
@@ -160,7 +165,8 @@ TEST(BitmapLoad, ReadsABmpFileAndLoadsByNumber)
 TEST(BitmapLoad, RefusesPicturesItCannotReadOrWhosePixelsAreCutOff)
 {
     const std::vector<std::uint8_t> good = PackedDib(3, 2, 8, {0xFFFFFF}, std::vector<std::uint8_t>(8, 0));
-    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() - 1));
+    const std::vector<std::uint8_t> truncated(good.begin(),
+                                              good.begin() + static_cast<std::ptrdiff_t>(good.size() - 1));
     std::vector<std::uint8_t> noPlanes = good;
     noPlanes[12] = 2;
     std::vector<std::uint8_t> tooManyColours = PackedDib(3, 2, 4, std::vector<unsigned>(17, 0), {});

@@ -487,14 +487,10 @@ TEST(FontTableTest, ProgramFacesMapToInstalledStandIns)
         const char* family;
     };
     const Case cases[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"ms sans serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-        {"Symbol", "Liberation Serif"},
-        {"No Such Face", "Liberation Sans"},
-        {"", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},   {"Symbol", "Liberation Serif"},
+        {"No Such Face", "Liberation Sans"},  {"", "Liberation Sans"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
@@ -566,4 +562,4 @@ TEST(BitmapTest, ReportsSizeAndDepth)
     EXPECT_EQ(empty.GetSafeHandle(), nullptr);
 }
 
-}  // namespace
+}   // namespace

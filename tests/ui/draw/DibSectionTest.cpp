@@ -74,7 +74,7 @@ protected:
     CDC m_screenDc;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(DibSectionTest, StartsWithEveryIndexZeroInBottomUpRowsOfFourByteMultiples)
 {
@@ -98,7 +98,7 @@ TEST_F(DibSectionTest, DrawnColoursBecomeTheNearestIndexOfTheColourTable)
         BYTE index;
     } cases[] = {
         {RGB(255, 0, 0), 1}, {RGB(250, 20, 10), 1}, {RGB(10, 200, 40), 2},
-        {RGB(0, 0, 120), 0}, {RGB(0, 0, 140), 3},  {RGB(90, 90, 90), 0},
+        {RGB(0, 0, 120), 0}, {RGB(0, 0, 140), 3},   {RGB(90, 90, 90), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.color);
@@ -264,7 +264,7 @@ Picture ThreeByTwo(bool topDown)
     return p;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(StretchDIBits, PlacesTheSourceRectangleMeasuredFromThePicturesFirstStoredRow)
 {
@@ -291,8 +291,8 @@ TEST(StretchDIBits, PlacesTheSourceRectangleMeasuredFromThePicturesFirstStoredRo
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
         dc.SelectObject(&target);
-        EXPECT_EQ(dc.StretchDIBits(c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, p.bits.data(), &p.info,
-                                   DIB_RGB_COLORS, SRCCOPY),
+        EXPECT_EQ(dc.StretchDIBits(c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, p.bits.data(), &p.info, DIB_RGB_COLORS,
+                                   SRCCOPY),
                   c.sh);
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(dc.GetPixel(i % 4, i / 4), Ref(c.expected[static_cast<std::size_t>(i)])) << "pixel " << i;

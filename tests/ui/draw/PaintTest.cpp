@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "tests/ui/UiTest.h"
-#include "platform/ui/draw/ClientDC.h"
-#include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/draw/ClientDC.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ public:
 protected:
     void Mouse(const char* name, UINT flags, CPoint p)
     {
-        m_pLog->push_back(m_prefix + name + " " + std::to_string(flags) + " " + std::to_string(p.x) + ","
-                          + std::to_string(p.y));
+        m_pLog->push_back(m_prefix + name + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," +
+                          std::to_string(p.y));
     }
     void OnLButtonDown(UINT f, CPoint p) { Mouse("ldown", f, p); }
     void OnLButtonUp(UINT f, CPoint p) { Mouse("lup", f, p); }
@@ -294,9 +294,9 @@ TEST_F(PaintTest, AMouseMessageRestartsTheIdleCountAndAPaintDoesNot)
     CScriptIdleApp app(&log, [&](LONG count) {
         QWidget* widget = input.GetWidget();
         if (count == 0 && ++zeros == 1) {
-            QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 3),
-                                                                widget->mapToGlobal(QPointF(2, 3)), Qt::LeftButton,
-                                                                Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 3), widget->mapToGlobal(QPointF(2, 3)),
+                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
         } else if (count == 0) {
             painted.Invalidate();
         } else if (count == 2) {
@@ -310,4 +310,4 @@ TEST_F(PaintTest, AMouseMessageRestartsTheIdleCountAndAPaintDoesNot)
     EXPECT_EQ(log, (Log{"idle 0", "ldown 1 2,3", "idle 0", "paint", "idle 1", "idle 2"}));
 }
 
-}  // namespace
+}   // namespace

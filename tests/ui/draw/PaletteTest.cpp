@@ -27,10 +27,9 @@ private:
     std::vector<unsigned char> m_bytes;
 };
 
-const std::vector<PALETTEENTRY> kFour = {
-    {0, 0, 0, 0}, {255, 0, 0, PC_RESERVED}, {0, 0, 255, 0}, {255, 0, 0, 0}};
+const std::vector<PALETTEENTRY> kFour = {{0, 0, 0, 0}, {255, 0, 0, PC_RESERVED}, {0, 0, 255, 0}, {255, 0, 0, 0}};
 
-}  // namespace
+}   // namespace
 
 TEST(Palette, KeepsItsEntriesAndCountsThem)
 {
@@ -71,9 +70,13 @@ TEST(Palette, NearestIndexIsTheLeastSquaredDistanceAndTheFirstOfEquals)
         COLORREF color;
         UINT index;
     } cases[] = {
-        {RGB(255, 0, 0), 1},      // entries 1 and 3 are equal: the first
-        {RGB(200, 0, 0), 1},     {RGB(0, 0, 0), 0},      {RGB(60, 0, 60), 0},
-        {RGB(0, 0, 200), 2},     {RGB(128, 0, 127), 1},  // 127² + 127² to entry 1 and to entry 2 (0, 0, 255)? 127²+128²: 1 is nearer
+        {RGB(255, 0, 0), 1},   // entries 1 and 3 are equal: the first
+        {RGB(200, 0, 0), 1},
+        {RGB(0, 0, 0), 0},
+        {RGB(60, 0, 60), 0},
+        {RGB(0, 0, 200), 2},
+        {RGB(128, 0, 127), 1},   // 127² + 127² to entry 1 and to entry 2 (0, 0, 255)?
+                                 // 127²+128²: 1 is nearer
         {PALETTERGB(0, 0, 255), 2},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,7 @@ protected:
     CDC m_dc;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(SysColorTest, TheClassicSchemeIsGreyWithWhiteWindows)
 {
@@ -29,14 +29,22 @@ TEST_F(SysColorTest, TheClassicSchemeIsGreyWithWhiteWindows)
         int index;
         COLORREF color;
     } cases[] = {
-        {COLOR_BTNFACE, RGB(0xC0, 0xC0, 0xC0)},   {COLOR_3DFACE, RGB(0xC0, 0xC0, 0xC0)},
-        {COLOR_BTNSHADOW, RGB(0x80, 0x80, 0x80)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-        {COLOR_3DDKSHADOW, RGB(0, 0, 0)},         {COLOR_3DLIGHT, RGB(0xDF, 0xDF, 0xDF)},
-        {COLOR_WINDOW, RGB(255, 255, 255)},       {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
-        {COLOR_MENU, RGB(0xC0, 0xC0, 0xC0)},      {COLOR_MENUTEXT, RGB(0, 0, 0)},
-        {COLOR_HIGHLIGHT, RGB(0, 0, 0x80)},       {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
-        {COLOR_INFOBK, RGB(255, 255, 0xE1)},      {COLOR_GRAYTEXT, RGB(0x80, 0x80, 0x80)},
-        {-1, RGB(0, 0, 0)},                       {COLOR_COUNT, RGB(0, 0, 0)},
+        {COLOR_BTNFACE, RGB(0xC0, 0xC0, 0xC0)},
+        {COLOR_3DFACE, RGB(0xC0, 0xC0, 0xC0)},
+        {COLOR_BTNSHADOW, RGB(0x80, 0x80, 0x80)},
+        {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+        {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+        {COLOR_3DLIGHT, RGB(0xDF, 0xDF, 0xDF)},
+        {COLOR_WINDOW, RGB(255, 255, 255)},
+        {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+        {COLOR_MENU, RGB(0xC0, 0xC0, 0xC0)},
+        {COLOR_MENUTEXT, RGB(0, 0, 0)},
+        {COLOR_HIGHLIGHT, RGB(0, 0, 0x80)},
+        {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+        {COLOR_INFOBK, RGB(255, 255, 0xE1)},
+        {COLOR_GRAYTEXT, RGB(0x80, 0x80, 0x80)},
+        {-1, RGB(0, 0, 0)},
+        {COLOR_COUNT, RGB(0, 0, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

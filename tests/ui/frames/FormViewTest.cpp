@@ -3,16 +3,16 @@
 #include <QWidget>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/desktop/Screen.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FormView.h"
 #include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/desktop/Screen.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(CTestFormView);
         // A client area smaller than the form both ways.
-        ASSERT_TRUE(frame.Create(nullptr, "Form", WS_OVERLAPPED | WS_VISIBLE, Rect(0, 0, 200, 100), nullptr, 0, 0,
-                                 &context));
+        ASSERT_TRUE(
+            frame.Create(nullptr, "Form", WS_OVERLAPPED | WS_VISIBLE, Rect(0, 0, 200, 100), nullptr, 0, 0, &context));
         frame.InitialUpdateFrame(nullptr, TRUE);
         view = dynamic_cast<CTestFormView*>(frame.GetActiveView());
         ASSERT_NE(view, nullptr);
@@ -187,4 +187,4 @@ TEST_F(FormViews, DataExchangeReachesTheFormsControls)
     EXPECT_STREQ(view->m_strCorner, "typed");
 }
 
-}  // namespace
+}   // namespace

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/Document.h"
-#include "platform/ui/core/CmdUI.h"
 #include "platform/ui/controls/ControlBar.h"
-#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/core/CmdUI.h"
 #include "platform/ui/draw/Dc.h"
+#include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/frames/View.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(CFvFirstView);
         context.m_pCurrentDoc = doc;
-        ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, Rect(0, 0, 300, 200),
-                                  nullptr, 0, 0, &context));
+        ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, Rect(0, 0, 300, 200), nullptr,
+                                  0, 0, &context));
         hFrame = frame->GetSafeHwnd();
         frame->InitialUpdateFrame(doc, TRUE);
     }
@@ -212,4 +212,4 @@ TEST_F(FrameViews, ControlBarsStackAtTheTopAndTheToolbarCommandShowsAndHidesThem
     delete bar;
 }
 
-}  // namespace
+}   // namespace

@@ -4,16 +4,16 @@
 #include <QMenuBar>
 #include <string>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/Document.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/frames/MDIChildWnd.h"
 #include "platform/ui/frames/MDIClientArea.h"
 #include "platform/ui/frames/MDIFrameWnd.h"
 #include "platform/ui/frames/MultiDocTemplate.h"
 #include "platform/ui/frames/View.h"
-#include "platform/ui/core/WinApp.h"
 #include "tests/support/MessageLog.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ protected:
     {
         CResourceTables::Register(&kModule);
         main.m_bAutoDelete = FALSE;
-        ASSERT_TRUE(main.Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, Rect(0, 0, 400, 300), nullptr,
-                                kMainMenu));
+        ASSERT_TRUE(
+            main.Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, Rect(0, 0, 400, 300), nullptr, kMainMenu));
     }
     void TearDown() override
     {
@@ -220,8 +220,8 @@ TEST_F(Mdi, AChildsPlacementKeepsItsRestoredRectangleWhileItIsShownMaximised)
         bool visible;
         bool iconic;
     };
-    for (const Step& step : {Step{SW_HIDE, false, false}, Step{SW_SHOWMINIMIZED, false, true},
-                             Step{SW_SHOWNORMAL, true, false}}) {
+    for (const Step& step :
+         {Step{SW_HIDE, false, false}, Step{SW_SHOWMINIMIZED, false, true}, Step{SW_SHOWNORMAL, true, false}}) {
         SCOPED_TRACE(step.showCmd);
         placement.showCmd = step.showCmd;
         placement.rcNormalPosition = Rect(10, 20, 100, 80);
@@ -298,4 +298,4 @@ TEST_F(Mdi, ATemplateOpensDocumentsInChildFramesWithItsCurrentViewClass)
     g_pTemplateLog = nullptr;
 }
 
-}  // namespace
+}   // namespace

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/frames/FrameWnd.h"
-#include "platform/ui/draw/PaintDC.h"
-#include "platform/ui/harness/TestHarness.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/draw/PaintDC.h"
+#include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -138,7 +138,8 @@ protected:
 TEST_F(HarnessInputTest, AClickByIdReachesTheButtonsParentAtAnyDepth)
 {
     CButton button;
-    ASSERT_TRUE(button.Create("Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, Rect(10, 10, 80, 24), &m_pane, ID_BUTTON));
+    ASSERT_TRUE(
+        button.Create("Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, Rect(10, 10, 80, 24), &m_pane, ID_BUTTON));
     EXPECT_TRUE(harness::ClickControl(&m_top, ID_BUTTON));
     EXPECT_EQ(m_log, (Log{"clicked"}));
     EXPECT_EQ(harness::FindControl(&m_top, ID_BUTTON), &button);
@@ -191,10 +192,13 @@ TEST_F(HarnessInputTest, KeysAndTypedTextArriveAsKeyDownAndCharacters)
     };
     const Case cases[] = {
         {"letter", [&] { harness::PressKey(&m_top, 'A'); }, {"key 65", "char 97"}},
-        {"shifted letter", [&] { harness::PressKey(&m_top, 'A', harness::KEY_SHIFT); }, {"key 16", "key 65", "char 65"}},
+        {"shifted letter",
+         [&] { harness::PressKey(&m_top, 'A', harness::KEY_SHIFT); },
+         {"key 16", "key 65", "char 65"}},
         {"function key", [&] { harness::PressKey(&m_top, VK_F1); }, {"key 112"}},
         {"Enter", [&] { harness::PressKey(&m_top, VK_RETURN); }, {"key 13", "char 13"}},
-        {"Windows-1252 text", [&] { harness::TypeText(&m_top, "Z\xE9!"); },
+        {"Windows-1252 text",
+         [&] { harness::TypeText(&m_top, "Z\xE9!"); },
          {"key 16", "key 90", "char 90", "char 233", "char 33"}},
     };
     for (const Case& c : cases) {
@@ -237,10 +241,10 @@ TEST(HarnessPixelsTest, AGrabShowsTheWindowWithItsChildrenAndSurvivesAPngRoundTr
         CPoint point;
         COLORREF color;
     } expected[] = {
-        {{0, 0}, RGB(255, 0, 0)},    {{14, 19}, RGB(255, 0, 0)}, {{39, 0}, RGB(0, 0, 255)},
-        {{20, 10}, RGB(0, 0, 255)},  // the child's right half
-        {{19, 10}, RGB(255, 0, 0)},  // its left half
-        {{24, 4}, RGB(0, 0, 255)},   {{22, 15}, RGB(0, 0, 255)},
+        {{0, 0}, RGB(255, 0, 0)},   {{14, 19}, RGB(255, 0, 0)},
+        {{39, 0}, RGB(0, 0, 255)},  {{20, 10}, RGB(0, 0, 255)},   // the child's right half
+        {{19, 10}, RGB(255, 0, 0)},                               // its left half
+        {{24, 4}, RGB(0, 0, 255)},  {{22, 15}, RGB(0, 0, 255)},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(std::to_string(e.point.x) + "," + std::to_string(e.point.y));
@@ -427,4 +431,4 @@ TEST_F(HarnessDialogTest, ModalDialogsAreAnsweredByTemplateAndRecorded)
     EXPECT_EQ(dialogs.Unexpected(), (std::vector<UINT>{IDD_OTHER}));
 }
 
-}  // namespace
+}   // namespace

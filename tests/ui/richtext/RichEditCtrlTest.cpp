@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ui/UiTest.h"
 #include "platform/ui/dialogs/DialogItems.h"
-#include "platform/ui/richtext/RichEditCtrl.h"
 #include "platform/ui/frames/ScrollView.h"
 #include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/richtext/RichEditCtrl.h"
+#include "tests/ui/UiTest.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, Rect(0, 0, 320, 240), nullptr));
-        ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, Rect(10, 10, 200, 80), &host, 42));
+        ASSERT_TRUE(
+            edit.Create(WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, Rect(10, 10, 200, 80), &host, 42));
     }
 
     void Load(const std::string& rtf)
@@ -141,12 +142,12 @@ TEST_F(RichEditCtrlTest, FindAndReplaceFillsAMarker)
         long expected;
     } cases[] = {
         {"REPLACE_TEXT", FR_DOWN, {0, -1}, 5},
-        {"replace_text", FR_DOWN, {0, -1}, 5},                  // any case
+        {"replace_text", FR_DOWN, {0, -1}, 5},   // any case
         {"replace_text", FR_DOWN | FR_MATCHCASE, {0, -1}, 37},
         {"REPLACE_TEXT", FR_DOWN, {6, -1}, 19},
-        {"REPLACE_TEXT", FR_DOWN | FR_WHOLEWORD, {6, -1}, 37},  // REPLACE_TEXT2 is another word
-        {"REPLACE_TEXT", 0, {0, -1}, 37},                       // upwards: the last one
-        {"REPLACE_TEXT", FR_DOWN, {0, 16}, -1},                 // the range cuts the match
+        {"REPLACE_TEXT", FR_DOWN | FR_WHOLEWORD, {6, -1}, 37},   // REPLACE_TEXT2 is another word
+        {"REPLACE_TEXT", 0, {0, -1}, 37},                        // upwards: the last one
+        {"REPLACE_TEXT", FR_DOWN, {0, 16}, -1},                  // the range cuts the match
         {"absent", FR_DOWN, {0, -1}, -1},
         {"", FR_DOWN, {0, -1}, -1},
     };
@@ -260,7 +261,9 @@ TEST_F(RichEditCtrlTest, BulletTextLinesUpWithItsWrappedLines)
         SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.first));
         const std::string indents = "\\li" + std::to_string(c.left) + "\\fi" + std::to_string(c.first);
         Load(R"({\rtf1\ansi\deff0{\fonttbl{\f1\fnil\fcharset2 Symbol;}{\f4\fswiss MS Sans Serif;}})"
-             R"(\pard)" + indents + R"({\*\pn\pnlvlblt\pnf1\pnindent180{\pntxtb\'b7}}\plain\f4\fs22 )"
+             R"(\pard)" +
+             indents +
+             R"({\*\pn\pnlvlblt\pnf1\pnindent180{\pntxtb\'b7}}\plain\f4\fs22 )"
              R"({\pntext\f1\'b7\tab}an item long enough to wrap onto another line here\par })");
         ASSERT_GE(edit.GetLineCount(), 2);
         EXPECT_EQ(edit.GetCharPos(0).x, c.bulletX);
@@ -327,4 +330,4 @@ TEST_F(RichEditCtrlTest, OleInterfacesAreCounted)
     EXPECT_EQ(storage->Release(), 0u);
 }
 
-}  // namespace
+}   // namespace

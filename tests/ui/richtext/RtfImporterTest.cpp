@@ -13,8 +13,9 @@ namespace {
 
 // The prologue of the program's texts: font 1 Symbol, font 4 the dialog
 // face, red as colour 1.
-const std::string kHead = R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f1\fnil\fcharset2 Symbol;}{\f4\fswiss\fprq2 MS Sans Serif;}})"
-                          R"({\colortbl;\red255\green0\blue0;}\deflang1033\pard\plain\f4\fs22 )";
+const std::string kHead =
+    R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f1\fnil\fcharset2 Symbol;}{\f4\fswiss\fprq2 MS Sans Serif;}})"
+    R"({\colortbl;\red255\green0\blue0;}\deflang1033\pard\plain\f4\fs22 )";
 
 // The text as stored: paragraph ends as \n, every other character as it is.
 QString Text(const QTextDocument& document)
@@ -49,8 +50,7 @@ struct Case {
 TEST(RtfImporterTest, SnippetsBecomeTheirTextAndFormats)
 {
     const Case cases[] = {
-        {"bold and italic runs switch on and off",
-         kHead + R"(a\b b\b0 c\i d\i0 e\b\i f\plain g})", "abcdefg",
+        {"bold and italic runs switch on and off", kHead + R"(a\b b\b0 c\i d\i0 e\b\i f\plain g})", "abcdefg",
          [](const QTextDocument& d) {
              const bool bold[] = {false, true, false, false, false, true, false};
              const bool italic[] = {false, false, false, true, false, true, false};
@@ -60,8 +60,7 @@ TEST(RtfImporterTest, SnippetsBecomeTheirTextAndFormats)
                  EXPECT_EQ(FormatAt(d, i).font().italic(), italic[i]);
              }
          }},
-        {"underline ends with ulnone and ul0",
-         kHead + R"(\ul a\ulnone b\ul c\ul0 d})", "abcd",
+        {"underline ends with ulnone and ul0", kHead + R"(\ul a\ulnone b\ul c\ul0 d})", "abcd",
          [](const QTextDocument& d) {
              EXPECT_TRUE(FormatAt(d, 0).fontUnderline());
              EXPECT_FALSE(FormatAt(d, 1).fontUnderline());
@@ -78,16 +77,14 @@ TEST(RtfImporterTest, SnippetsBecomeTheirTextAndFormats)
              EXPECT_EQ(Alignment(d, 3), static_cast<int>(Qt::AlignJustify));
              EXPECT_EQ(Alignment(d, 4), static_cast<int>(Qt::AlignLeft));
          }},
-        {"colour comes from the colour table, index 0 is automatic",
-         kHead + R"(a\cf1 b\cf0 c\cf7 d})", "abcd",
+        {"colour comes from the colour table, index 0 is automatic", kHead + R"(a\cf1 b\cf0 c\cf7 d})", "abcd",
          [](const QTextDocument& d) {
              EXPECT_EQ(FormatAt(d, 0).foreground().color(), QColor(0, 0, 0));
              EXPECT_EQ(FormatAt(d, 1).foreground().color(), QColor(255, 0, 0));
              EXPECT_EQ(FormatAt(d, 2).foreground().color(), QColor(0, 0, 0));
              EXPECT_EQ(FormatAt(d, 3).foreground().color(), QColor(0, 0, 0));   // past the table
          }},
-        {"font sizes are half points at 96 dots per inch",
-         kHead + R"(a\fs24 b\fs20 c\fs48 d\fs e})", "abcde",
+        {"font sizes are half points at 96 dots per inch", kHead + R"(a\fs24 b\fs20 c\fs48 d\fs e})", "abcde",
          [](const QTextDocument& d) {
              const int pixels[] = {15, 16, 13, 32, 16};
              for (int i = 0; i < 5; ++i) {
@@ -109,7 +106,8 @@ TEST(RtfImporterTest, SnippetsBecomeTheirTextAndFormats)
              EXPECT_EQ(block.tabPositions().front().position, 12);
          }},
         {"a bullet paragraph without number text gets the bullet of its pn group",
-         kHead + R"(\pard{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}one\par two})", QString::fromUtf8("•\tone\n•\ttwo"), nullptr},
+         kHead + R"(\pard{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}one\par two})", QString::fromUtf8("•\tone\n•\ttwo"),
+         nullptr},
         {"Symbol letters are Greek", kHead + R"({\f1 abgW}\'b1})", QString::fromUtf8("αβγΩ±"), nullptr},
         {"tabs stop where tx says", kHead + R"(\tx1440\tqr\tx2880 a\tab b\tab c})", "a\tb\tc",
          [](const QTextDocument& d) {
@@ -130,17 +128,16 @@ TEST(RtfImporterTest, SnippetsBecomeTheirTextAndFormats)
              EXPECT_EQ(block.topMargin(), 4);
              EXPECT_EQ(block.bottomMargin(), 8);
          }},
-        {"unicode takes its fallback's place", kHead + R"(\u8364?\uc2\u8211--x\uc0\u65 y})",
-         QString::fromUtf8("€–xAy"), nullptr},
-        {"control symbols", kHead + R"(\{a\}\\b\~c\-d\_e})", QString::fromUtf8("{a}\\b\u00a0c\u00add\u2011e"),
+        {"unicode takes its fallback's place", kHead + R"(\u8364?\uc2\u8211--x\uc0\u65 y})", QString::fromUtf8("€–xAy"),
          nullptr},
+        {"control symbols", kHead + R"(\{a\}\\b\~c\-d\_e})", QString::fromUtf8("{a}\\b\u00a0c\u00add\u2011e"), nullptr},
         {"line breaks stay inside the paragraph", kHead + R"(one\line two})", QString::fromUtf8("one\u2028two"),
          [](const QTextDocument& d) { EXPECT_EQ(d.blockCount(), 1); }},
         {"unknown and ignored destinations are skipped",
-         kHead + R"({\*\unknown hidden}{\info{\title t}}{\stylesheet{\s0 Normal;}}a{\field{\*\fldinst HYPER}{\fldrslt b}}c})",
+         kHead +
+             R"({\*\unknown hidden}{\info{\title t}}{\stylesheet{\s0 Normal;}}a{\field{\*\fldinst HYPER}{\fldrslt b}}c})",
          "abc", nullptr},
-        {"the last paragraph end adds no empty line, a second one does", kHead + R"(one\par \par })", "one\n",
-         nullptr},
+        {"the last paragraph end adds no empty line, a second one does", kHead + R"(one\par \par })", "one\n", nullptr},
         {"fonts come from the table", kHead + R"(\f4 a{\f9 b}})", "ab",
          [](const QTextDocument& d) {
              EXPECT_EQ(FormatAt(d, 0).font().family(), FormatAt(d, 1).font().family());
@@ -171,12 +168,12 @@ TEST(RtfImporterTest, MalformedInputNeverFails)
         std::string rtf;
         QString text;
     } cases[] = {
-        {R"({\rtf1 abc)", "abc"},                       // the group never closes
-        {R"({\rtf1 abc}}}} def)", "abc"},              // extra braces; text after the end is not read
-        {R"({\rtf1 ab\')", "ab"},                      // truncated escapes
+        {R"({\rtf1 abc)", "abc"},           // the group never closes
+        {R"({\rtf1 abc}}}} def)", "abc"},   // extra braces; text after the end is not read
+        {R"({\rtf1 ab\')", "ab"},           // truncated escapes
         {R"({\rtf1 ab\'4)", "ab"},
         {R"({\rtf1 ab\'zzc})", "abzzc"},
-        {R"({\rtf1 ab\)", "ab"},                       // a lone backslash
+        {R"({\rtf1 ab\)", "ab"},   // a lone backslash
         {R"({\rtf1 ab\u)", "ab"},
         {R"({\rtf1 ab\u-)", "ab"},
         {R"({\rtf1 \fs-5 \fs99999999999999 \li-99999999999 x})", "x"},
@@ -223,4 +220,4 @@ TEST(RtfImporterTest, SymbolBytesWithoutACharacterAreReplacements)
     EXPECT_EQ(CRtfImporter::SymbolToUnicode(0xFF), u'\uFFFD');
 }
 
-}  // namespace
+}   // namespace
