@@ -13,3 +13,12 @@
 // Its controls: the title and the picture.
 #define IDC_INTRO_ATTRIBUTES_TITLE 1010
 #define IDC_INTRO_ATTRIBUTES_PICTURE 1009
+
+// The rating pages' pictures between the list columns: toward the two
+// positive lists on the left of the pool, toward the two negative lists on
+// its right.
+#define IDB_RATE_TOWARD_POSITIVE 948
+#define IDB_RATE_TOWARD_NEGATIVE 947
+// The results screen's background tile (10 x 10), which the Life
+// Analyzer's entries list shares.
+#define IDB_RESULTS_BACKGROUND 884

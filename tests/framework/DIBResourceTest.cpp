@@ -4,23 +4,14 @@
 
 #include "framework/DIB.h"
 #include "framework/DIBPalette.h"
-#include "generated/FrameworkPictures.h"
 #include "platform/base/BitmapResources.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/Dc.h"
+#include "tests/framework/PictureTest.h"
 
 namespace {
 
-class DIBResourceTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterFrameworkPictures(); }
-};
-
-COLORREF Color(const CDIB& dib, int x, int y)
-{
-    const RGBQUAD& q = dib.GetColorTable()[*dib.GetPixelAddress(x, y)];
-    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-}
+using DIBResourceTest = FrameworkPicturesTest;
 
 }   // namespace
 
@@ -54,25 +45,19 @@ TEST_F(DIBResourceTest, EveryFrameworkPictureLoadsAsAnEightBitDibOfItsSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CDIB dib;
-        ASSERT_TRUE(dib.Load(c.id));
-        EXPECT_EQ(dib.GetDibWidth(), c.width);
-        EXPECT_EQ(dib.GetDibHeight(), c.height);
-        EXPECT_EQ(dib.GetInfo()->bmiHeader.biBitCount, 8);
-        EXPECT_EQ(dib.GetNumColors(), 256);
+        CBitmap bitmap;
+        ASSERT_TRUE(LoadPictureOfSize(c.id, c.width, c.height, dib, bitmap));
         EXPECT_EQ(dib.GetInfo()->bmiHeader.biSizeImage, static_cast<DWORD>(dib.GetStride() * c.height));
         if (c.name) {
             const BitmapResource* byName = FindBitmapResource(c.name);
             ASSERT_NE(byName, nullptr);
             EXPECT_EQ(byName, FindBitmapResource(c.id));
         }
-        CBitmap bitmap;
-        ASSERT_TRUE(bitmap.LoadBitmap(c.id));
-        EXPECT_EQ(bitmap.GetSize(), CSize(c.width, c.height));
         // Both loaders agree on every pixel's colour.
         for (int y = 0; y < c.height; y += 5)
             for (int x = 0; x < c.width; x += 7)
-                ASSERT_EQ(Color(dib, x, y), RGB(qRed(bitmap.Image().pixel(x, y)), qGreen(bitmap.Image().pixel(x, y)),
-                                                qBlue(bitmap.Image().pixel(x, y))))
+                ASSERT_EQ(DibColor(dib, x, y), RGB(qRed(bitmap.Image().pixel(x, y)), qGreen(bitmap.Image().pixel(x, y)),
+                                                   qBlue(bitmap.Image().pixel(x, y))))
                     << x << ", " << y;
     }
 }
@@ -91,15 +76,15 @@ TEST_F(DIBResourceTest, ButtonBitmapsHaveRaisedAndPressedFramesOnTheButtonFace)
         SCOPED_TRACE(c.id);
         CDIB dib;
         ASSERT_TRUE(dib.Load(c.id));
-        EXPECT_EQ(Color(dib, 0, 0), c.topLeft);
-        EXPECT_EQ(Color(dib, 21, 20), c.bottomRight);
-        EXPECT_EQ(Color(dib, 2, 18), RGB(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(DibColor(dib, 0, 0), c.topLeft);
+        EXPECT_EQ(DibColor(dib, 21, 20), c.bottomRight);
+        EXPECT_EQ(DibColor(dib, 2, 18), RGB(0xC0, 0xC0, 0xC0));
     }
     // The toolbar strips' images lie on the face grey too.
     CDIB strip;
     ASSERT_TRUE(strip.Load(2));
-    EXPECT_EQ(Color(strip, 0, 0), RGB(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(Color(strip, 2 * 84 + 40, 7), RGB(0xC0, 0xC0, 0xC0)) << "the help slot is blank";
+    EXPECT_EQ(DibColor(strip, 0, 0), RGB(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(DibColor(strip, 2 * 84 + 40, 7), RGB(0xC0, 0xC0, 0xC0)) << "the help slot is blank";
 }
 
 TEST_F(DIBResourceTest, LoadingAnUnknownNumberKeepsThePicture)
