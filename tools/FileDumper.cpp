@@ -15,6 +15,7 @@
 #include "platform/base/Cp1252.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "tools/AttributesDemoData.h"
 #include "tools/ComponentDumpers.h"
 #include "tools/DumpText.h"
 #include "vocabulary/AttrTable.h"
@@ -90,6 +91,14 @@ void DumpAccount(CArchive& ar, std::ostream& out)
     for (int i = 0; i < CAccountDoc::kCategoryLines; ++i)
         if (!doc.m_strCategoryLines[i].IsEmpty())
             out << "  " << (i + 1) << ": " << Quoted(doc.m_strCategoryLines[i]) << "\n";
+}
+
+void DumpInitAttributes(CArchive& ar, std::ostream& out)
+{
+    CAttributesDemoData data;
+    data.Serialize(ar);
+    for (int i = 0; i < CAttributesDemoData::kListCount; ++i)
+        DumpRatingList(out, CAttributesDemoData::Heading(i), data.List(i));
 }
 
 // Keeps the texts of the message boxes shown while it exists, instead of
@@ -266,6 +275,7 @@ const std::map<std::string, std::pair<const char*, Dumper>>& Dumpers()
         {"plane", {"Plane Flight data file", DumpPlane}},
         {"analyzer", {"Life Analyzer data file", DumpAnalyzer}},
         {"initanalyzer", {"Life Analyzer demonstration file", DumpInitAnalyzer}},
+        {"initattributes", {"Attribute Ratings demonstration file", DumpInitAttributes}},
     };
     return dumpers;
 }
@@ -281,8 +291,13 @@ std::string KindFromFileName(const std::string& path)
     if (name == "occ.db")
         return "occdb";
     static const std::pair<const char*, const char*> kNames[] = {
-        {"userinfo.dat", "userinfo"}, {"ptype.dat", "ptype"},       {"InitPType.dat", "initptype"},
-        {"plane.dat", "plane"},       {"analyzer.dat", "analyzer"}, {"InitAnalyzer.dat", "initanalyzer"},
+        {"userinfo.dat", "userinfo"},
+        {"ptype.dat", "ptype"},
+        {"InitPType.dat", "initptype"},
+        {"plane.dat", "plane"},
+        {"analyzer.dat", "analyzer"},
+        {"InitAnalyzer.dat", "initanalyzer"},
+        {"InitAttributes.dat", "initattributes"},
     };
     for (const auto& [file, kind] : kNames)
         if (name == file)

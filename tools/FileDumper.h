@@ -13,9 +13,9 @@ struct DumpOptions {
     std::string career;
 };
 
-// Kinds: "account" (user.act), "ratinglist", "scorearray", "occdb",
-// "userinfo", "ptype", "initptype", "plane", "analyzer", "initanalyzer"
-// (occ.db). Returns 0 on success; on an unreadable or invalid file (or a
+// Kinds: "account" (user.act), "ratinglist", "scorearray", "occdb"
+// (occ.db), "userinfo", "ptype", "initptype", "plane", "analyzer",
+// "initanalyzer", "initattributes". Returns 0 on success; on an unreadable or invalid file (or a
 // career that is not in the database) writes the reason to err and
 // returns 1; 2 when the kind is unknown or an option does not apply to it.
 int DumpFile(const std::string& path, const std::string& kind, std::ostream& out, std::ostream& err,

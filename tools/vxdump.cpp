@@ -24,6 +24,8 @@ int main(int argc, char** argv)
                          "  ratinglist   one rating-list image\n"
                          "  scorearray   one score-array image\n"
                          "  occdb        the career database (occ.db): header and counts\n"
+                         "  initattributes  the Attribute Ratings' demonstration data\n"
+                         "               (InitAttributes.dat): its three rating lists\n"
                          "--career prints one career of a career database in full, chosen by its\n"
                          "index (0 is the first) or by its title (exact, else ignoring letter case).\n"
                          "Exit status: 0 when the file was read in full, 1 when it is unreadable\n"
