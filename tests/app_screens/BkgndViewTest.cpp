@@ -216,6 +216,40 @@ TEST_F(BkgndViewTest, StatusBoxIsCheckedExactlyForTheCompletedExercises)
     EXPECT_EQ(CountPixels(view->GetButton(418), kBox, kCheckGreen, true), 0);
 }
 
+TEST_F(BkgndViewTest, AttributeRatingsIsCompleteOnlyWhileEachOfItsThreeListsRatesSomething)
+{
+    const RatingItem rated[] = {{31, 0}, {52, -1}};
+    const RatingItem neutral[] = {{31, 0}, {52, 0}};
+    CRatingList* lists[] = {&m_account.m_AttrTraits, &m_account.m_AttrActivities, &m_account.m_AttrContexts};
+    for (CRatingList* list : lists)
+        list->SetItems(rated, 2);
+    CBkgndView* view = Show(TRUE);
+    ASSERT_NE(view, nullptr);
+    CTestButton* button = view->GetButton(IDC_BKGND_ATTRIBUTES);
+    // Right of the box: the word, "complete" or the longer "incomplete".
+    const CRect word(kBox.right, kBox.top, 160, kBox.bottom);
+    EXPECT_GT(CountPixels(button, kBox, kCheckGreen, true), 0);
+    const int completeInk = CountPixels(button, word, kStripColor, false);
+    EXPECT_GT(completeInk, 20);
+
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        for (bool empty : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "list " << i << (empty ? " empty" : " all neutral"));
+            if (empty)
+                lists[i]->RemoveAll();
+            else
+                lists[i]->SetItems(neutral, 2);
+            view->RefreshButtons();
+            EXPECT_EQ(CountPixels(button, kBox, kCheckGreen, true), 0);
+            EXPECT_GT(CountPixels(button, word, kStripColor, false), completeInk);
+        }
+        lists[i]->SetItems(rated, 2);
+    }
+    view->RefreshButtons();
+    EXPECT_GT(CountPixels(button, kBox, kCheckGreen, true), 0);
+    EXPECT_EQ(CountPixels(button, word, kStripColor, false), completeInk);
+}
+
 TEST_F(BkgndViewTest, LifeAnalyzerShowsItsEntryCountInBlueInItsBox)
 {
     m_account.m_wAnalyzerEntries = 7;
@@ -371,7 +405,7 @@ TEST_F(BkgndViewLaunchTest, OpenedToReturnTheExerciseClosesItselfWhenDone)
     Place(LAUNCHER_ATTRIBUTES);
     CComponentTestView::s_startIndex = -2;
     ASSERT_TRUE(view->OpenAttributeRatings(2, TRUE));
-    EXPECT_EQ(CComponentTestView::s_startIndex, 2);   // the activities tab
+    EXPECT_EQ(CComponentTestView::s_startIndex, 2);   // the work contexts tab
     CSerialFrame* frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->GetCompletionCallback());
