@@ -18,9 +18,9 @@
 namespace {
 
 // In the order the marks are drawn.
-constexpr CAttributeListDlg::Pair kDrawOrder[] = {
-    CAttributeListDlg::kActivities, CAttributeListDlg::kTraits, CAttributeListDlg::kContexts,
-    CAttributeListDlg::kInterests,  CAttributeListDlg::kStyles, CAttributeListDlg::kTypes};
+constexpr CAttributeListDlg::Pair kDrawOrder[] = {CAttributeListDlg::kActivities, CAttributeListDlg::kTraits,
+                                                  CAttributeListDlg::kContexts,   CAttributeListDlg::kInterests,
+                                                  CAttributeListDlg::kStyles,     CAttributeListDlg::kTypes};
 
 constexpr int kMarkGap = 2;
 

@@ -33,7 +33,10 @@ const int* Ids(const LONG* field) { return reinterpret_cast<const int*>(field); 
 
 CCareerAttributesDlg::CCareerAttributesDlg(const CareerRecord& career, const char* title, const int* merged,
                                            CSearchCriteria* criteria, CWnd* owner)
-    : CAttributeListDlg(IDD, owner), m_career(career), m_pszTitle(title ? title : ""), m_pMerged(merged),
+    : CAttributeListDlg(IDD, owner),
+      m_career(career),
+      m_pszTitle(title ? title : ""),
+      m_pMerged(merged),
       m_pCriteria(criteria)
 {
     m_pLists[kTraits] = &m_lbTraits;
@@ -99,8 +102,8 @@ BOOL CCareerAttributesDlg::OnInitDialog()
         if (m_pSummaries[info.pair] && !m_pSummaries[info.pair]->m_bEnabled)
             DisableList(m_pLists[info.pair], info.caption);
     }
-    for (int id : {IDC_ATTR_INTERESTS_CAPTION, IDC_ATTR_STYLES_CAPTION, IDC_ATTR_TYPES_CAPTION,
-                   IDC_CAREER_CATEGORY_NAME}) {
+    for (int id :
+         {IDC_ATTR_INTERESTS_CAPTION, IDC_ATTR_STYLES_CAPTION, IDC_ATTR_TYPES_CAPTION, IDC_CAREER_CATEGORY_NAME}) {
         if (auto* panel = dynamic_cast<CSSPNCtrl*>(GetDialogItem(id)))
             panel->SetBackColor(g_StockColors[SC_OFFWHITE]);
     }
@@ -112,8 +115,8 @@ void CCareerAttributesDlg::Layout()
 {
     const int gap = ItemRect(IDC_ATTR_ACTIVITIES_CAPTION).top - ItemRect(IDC_CAREER_CATEGORY_NAME).bottom;
     int bottom = 0;
-    for (CWnd* list : {static_cast<CWnd*>(&m_lbActivities), static_cast<CWnd*>(&m_lbContexts),
-                       static_cast<CWnd*>(&m_lbTraits)})
+    for (CWnd* list :
+         {static_cast<CWnd*>(&m_lbActivities), static_cast<CWnd*>(&m_lbContexts), static_cast<CWnd*>(&m_lbTraits)})
         bottom = std::max(bottom, static_cast<int>(ShrinkList(list).bottom));
 
     // The lower row keeps the template's distance between caption and list.

@@ -17,7 +17,8 @@ constexpr const char* kEliminatedText =
 
 CCategoryAttributesDlg::CCategoryAttributesDlg(const char* lineText, CSearchCriteria* criteria, CWnd* owner,
                                                BOOL bFromSearch)
-    : CAttributeListDlg(IDD, owner), m_nCategory(CategoryFromListText(lineText ? lineText : "")),
+    : CAttributeListDlg(IDD, owner),
+      m_nCategory(CategoryFromListText(lineText ? lineText : "")),
       m_bFromSearch(bFromSearch)
 {
     m_pLists[kTraits] = &m_lbTraits;
@@ -80,8 +81,8 @@ void CCategoryAttributesDlg::Layout()
 {
     const int gap = ItemRect(IDC_ATTR_ACTIVITIES_CAPTION).top - ItemRect(IDC_CATEGORY_DESCRIPTION_FRAME).bottom;
     int bottom = 0;
-    for (CWnd* list : {static_cast<CWnd*>(&m_lbActivities), static_cast<CWnd*>(&m_lbTraits),
-                       static_cast<CWnd*>(&m_lbContexts)}) {
+    for (CWnd* list :
+         {static_cast<CWnd*>(&m_lbActivities), static_cast<CWnd*>(&m_lbTraits), static_cast<CWnd*>(&m_lbContexts)}) {
         const CRect rect = ShrinkList(list);
         if (rect.bottom > bottom)
             bottom = rect.bottom;

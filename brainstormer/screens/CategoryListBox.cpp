@@ -54,8 +54,7 @@ void CCategoryListBox::FillCategoryList(CListBox* list, const float scores[16])
             eliminated[eliminatedCount++] = i;
             continue;
         }
-        std::snprintf(line, sizeof line, "%.0f%%\t%s...", static_cast<double>(scores[i]),
-                      g_CareerCategories[i].name);
+        std::snprintf(line, sizeof line, "%.0f%%\t%s...", static_cast<double>(scores[i]), g_CareerCategories[i].name);
         InsertCategoryLine(list, line);
     }
     for (int i = 0; i < eliminatedCount; ++i) {
@@ -145,7 +144,8 @@ void CCategoryListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     CString text;
     if (GetText(static_cast<int>(lpDrawItemStruct->itemID), text) == LB_ERR)
         return;
-    CFont* old = dc->SelectObject(GetFont());
+    CFont* font = GetFont();
+    CFont* old = font ? dc->SelectObject(font) : nullptr;
     dc->SetBkMode(TRANSPARENT);
     DrawCategoryLine(dc, lpDrawItemStruct->rcItem.left + 4, lpDrawItemStruct->rcItem.top + 1, text);
     if (old)

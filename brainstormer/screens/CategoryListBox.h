@@ -18,8 +18,8 @@ class CCategoryListBox : public CMouseRelayListBox {
 public:
     // Styles the owner creates the list with (an empty rectangle, control
     // id 0) before PlaceInDialog puts it in place.
-    static constexpr DWORD kStyle = WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_USETABSTOPS |
-                                    LBS_NOINTEGRALHEIGHT;
+    static constexpr DWORD kStyle =
+        WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
 
     // Takes the place and font of the dialog's placeholder static, which
     // shrinks to nothing; the 16 lines fill the list's height.

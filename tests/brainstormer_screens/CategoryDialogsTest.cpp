@@ -321,7 +321,8 @@ TEST_F(CategoryDialogsTest, HowIMatchListsTheCareersAttributesAndBothStylesOfAnE
         typeLines = Lines(&how.m_lbTypes);
         interestLines = Lines(&how.m_lbInterests);
         activityLines = Lines(&how.m_lbActivities);
-        stylesEnabled = how.m_lbStyles.IsWindowEnabled() && dlg.GetDialogItem(IDC_ATTR_STYLES_CAPTION)->IsWindowEnabled();
+        stylesEnabled =
+            how.m_lbStyles.IsWindowEnabled() && dlg.GetDialogItem(IDC_ATTR_STYLES_CAPTION)->IsWindowEnabled();
         interestsEnabled = how.m_lbInterests.IsWindowEnabled();
         return IDOK;
     });
