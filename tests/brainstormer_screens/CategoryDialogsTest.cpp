@@ -3,6 +3,7 @@
 // attributes the user weighted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -338,6 +339,73 @@ TEST_F(CategoryDialogsTest, HowIMatchListsTheCareersAttributesAndBothStylesOfAnE
     EXPECT_EQ(activityLines, (std::vector<std::string>{"analyzing...", "abstract thinking..."}));
     EXPECT_FALSE(stylesEnabled);
     EXPECT_TRUE(interestsEnabled);
+}
+
+// Where a control of the dialog lies in its client area.
+CRect ClientRectOf(CDialog& dlg, int id)
+{
+    CRect r;
+    dlg.GetDialogItem(id)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    return r;
+}
+
+TEST_F(CategoryDialogsTest, TheListsShrinkToTheirLinesAndTheLegendAndCloseFollowThem)
+{
+    struct Layout {
+        int listHeights[3] = {};
+        int lines[3] = {};
+        int itemHeight = 0;
+        int lowestList = 0, gap = 0, legendPlus = 0, legendMinus = 0, plusBottom = 0, minusBottom = 0;
+        int closeBottom = 0, closeRight = 0;
+        CRect client;
+    } shown;
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CCategoryAttributesDlg::IDD, [&](CDialog& dlg) {
+        auto& attributes = static_cast<CCategoryAttributesDlg&>(dlg);
+        int i = 0;
+        for (CListBox* list :
+             {static_cast<CListBox*>(&attributes.m_lbActivities), static_cast<CListBox*>(&attributes.m_lbTraits),
+              static_cast<CListBox*>(&attributes.m_lbContexts)}) {
+            const CRect r = ClientRectOf(dlg, list->GetDlgCtrlID());
+            shown.listHeights[i] = r.Height();
+            shown.lines[i++] = list->GetCount();
+            shown.lowestList = std::max(shown.lowestList, static_cast<int>(r.bottom));
+        }
+        shown.itemHeight = attributes.m_lbActivities.GetItemHeight(0);
+        shown.gap = ClientRectOf(dlg, IDC_ATTR_ACTIVITIES_CAPTION).top -
+                    ClientRectOf(dlg, IDC_CATEGORY_DESCRIPTION_FRAME).bottom;
+        shown.legendPlus = ClientRectOf(dlg, IDC_ATTR_LEGEND_PLUS).top;
+        shown.plusBottom = ClientRectOf(dlg, IDC_ATTR_LEGEND_PLUS).bottom;
+        shown.legendMinus = ClientRectOf(dlg, IDC_ATTR_LEGEND_MINUS).top;
+        shown.minusBottom = ClientRectOf(dlg, IDC_ATTR_LEGEND_MINUS).bottom;
+        shown.closeBottom = ClientRectOf(dlg, IDOK).bottom;
+        shown.closeRight = ClientRectOf(dlg, IDOK).right;
+        dlg.GetClientRect(&shown.client);
+        return IDOK;
+    });
+    // Analytical: four activities, one trait, no contexts.
+    CCategoryAttributesDlg dlg("Analytical...", &m_criteria, nullptr, FALSE);
+    dlg.DoModal();
+
+    EXPECT_EQ(shown.lines[0], 4);
+    EXPECT_EQ(shown.lines[1], 1);
+    EXPECT_EQ(shown.lines[2], 0);
+    // Each list holds its lines whole (and its frame); an empty one is gone.
+    EXPECT_GE(shown.listHeights[0], 4 * shown.itemHeight);
+    EXPECT_LE(shown.listHeights[0], 4 * shown.itemHeight + 4);
+    EXPECT_GE(shown.listHeights[1], shown.itemHeight);
+    EXPECT_LE(shown.listHeights[1], shown.itemHeight + 4);
+    EXPECT_EQ(shown.listHeights[2], 0);
+    EXPECT_GT(shown.gap, 0);
+    EXPECT_EQ(shown.legendPlus, shown.lowestList + shown.gap);
+    EXPECT_EQ(shown.legendMinus, shown.plusBottom);
+    // Close keeps the template's margin to the right edge, and the same
+    // margin to the new bottom.
+    const int margin = shown.client.right - shown.closeRight;
+    EXPECT_GT(margin, 0);
+    EXPECT_EQ(shown.client.bottom - shown.closeBottom, margin);
+    EXPECT_EQ(shown.client.bottom, shown.minusBottom + margin);
 }
 
 }   // namespace
