@@ -14,11 +14,13 @@
 #include "brainstormer/screens/CareerCategoriesDlg.h"
 #include "brainstormer/screens/CategoryAttributesDlg.h"
 #include "brainstormer/screens/CategoryListBox.h"
+#include "framework/PointingCursor.h"
 #include "framework/StockBrushes.h"
 #include "generated/BrainstormerResources.h"
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/BrainstormerIds.h"
 #include "vocabulary/AttrTables.h"
@@ -406,6 +408,33 @@ TEST_F(CategoryDialogsTest, TheListsShrinkToTheirLinesAndTheLegendAndCloseFollow
     EXPECT_GT(margin, 0);
     EXPECT_EQ(shown.client.bottom - shown.closeBottom, margin);
     EXPECT_EQ(shown.client.bottom, shown.minusBottom + margin);
+}
+
+TEST_F(CategoryDialogsTest, TheCategoryLinesShowThePointingCursor)
+{
+    ASSERT_TRUE(RegisterPointingCursor());
+    const HCURSOR pointing = AfxLoadCursor(IDC_POINTING_HAND);
+    HCURSOR overLine = nullptr;
+    BOOL besideList = TRUE;
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CCareerCategoriesDlg::IDD, [&](CDialog& dlg) {
+        auto* list = static_cast<CCareerCategoriesDlg&>(dlg).GetCategoryList();
+        CRect line;
+        list->GetItemRect(2, &line);
+        list->MapWindowPoints(&dlg, &line);
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        harness::MoveMouse(&dlg, line.CenterPoint());
+        overLine = GetCursor();
+        // Beside the list, over the explanation's side of the dialog.
+        harness::MoveMouse(&dlg, CPoint(ClientRectOf(dlg, IDOK).left - 4, ClientRectOf(dlg, IDOK).top - 4));
+        besideList = CCategoryListBox::SetCategoryListCursor(list, &dlg);
+        return IDOK;
+    });
+    CCareerCategoriesDlg dlg(&m_criteria, "{\\rtf1 Career categories}", nullptr);
+    dlg.DoModal();
+
+    EXPECT_EQ(overLine, pointing);
+    EXPECT_FALSE(besideList);
 }
 
 }   // namespace
