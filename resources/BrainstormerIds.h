@@ -18,3 +18,35 @@
 #define IDC_INTRO_SEARCH_BAR 1030
 #define IDC_INTRO_SEARCH_SYMBOLS 1072
 #define IDC_INTRO_SEARCH_BACK 1031
+
+// The career category dialogs: the 16 categories by match, a category's
+// attributes and a career's attributes ("How I match"), and the plus and
+// minus marks beside the attributes the user weighted (two 10 x 10 marks).
+#define IDD_CAREER_CATEGORIES 790
+#define IDD_CATEGORY_ATTRIBUTES 791
+#define IDD_CAREER_ATTRIBUTES 781
+#define IDB_ATTRIBUTE_MARKS 542
+// The categories dialog: where the category list goes and the panel
+// around it (the explanation takes the rich text placeholder).
+#define IDC_CATEGORY_LIST_PLACE 749
+#define IDC_CATEGORY_LIST_PANEL 871
+// The attribute lists and their caption panels.
+#define IDC_ATTR_TRAITS 759
+#define IDC_ATTR_ACTIVITIES 760
+#define IDC_ATTR_CONTEXTS 628
+#define IDC_ATTR_TYPES 629
+#define IDC_ATTR_STYLES 630
+#define IDC_ATTR_INTERESTS 913
+#define IDC_ATTR_TRAITS_CAPTION 798
+#define IDC_ATTR_ACTIVITIES_CAPTION 799
+#define IDC_ATTR_CONTEXTS_CAPTION 800
+#define IDC_ATTR_INTERESTS_CAPTION 801
+#define IDC_ATTR_STYLES_CAPTION 796
+#define IDC_ATTR_TYPES_CAPTION 797
+// The legend lines beside a plus and a minus mark.
+#define IDC_ATTR_LEGEND_PLUS 761
+#define IDC_ATTR_LEGEND_MINUS 762
+// A category's description and the frame around it; a career's category.
+#define IDC_CATEGORY_DESCRIPTION 873
+#define IDC_CATEGORY_DESCRIPTION_FRAME 874
+#define IDC_CAREER_CATEGORY_NAME 818

@@ -32,6 +32,11 @@
 #include "app/screens/WelcomeMsgDlg.h"
 #include "attributes/screens/IntroViewAttributes.h"
 #include "brainstormer/CareerDbWriter.h"
+#include "brainstormer/CareerTable.h"
+#include "brainstormer/SearchCriteria.h"
+#include "brainstormer/screens/CareerAttributesDlg.h"
+#include "brainstormer/screens/CareerCategoriesDlg.h"
+#include "brainstormer/screens/CategoryAttributesDlg.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
 #include "framework/CurrentAccount.h"
@@ -85,6 +90,9 @@ namespace {
 std::string g_folder;
 int g_written = 0;
 int g_failed = 0;
+// The career database the rendering writes, kept for the dialogs that
+// show a career.
+std::vector<std::uint8_t> g_careerDb;
 
 void Save(CWnd* wnd, const char* name)
 {
@@ -241,6 +249,45 @@ void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
     }
 }
 
+// The career category dialogs over criteria that like analysing and
+// research and dislike routine and selling.
+void RenderCategoryDialogs(CWnd* mainWnd)
+{
+    CSearchCriteria criteria;
+    const auto weigh = [](CRatingSummary& summary, std::vector<RatingItem> items) {
+        summary.SetItems(items.data(), static_cast<int>(items.size()));
+        summary.m_bEnabled = TRUE;
+        summary.m_nMaxWeight = 2;
+        summary.PrepareLookup();
+    };
+    weigh(criteria.m_ActivitySummary, {{16, 2}, {17, 2}, {13, 1}, {26, -2}, {23, -1}, {24, 0}});
+    weigh(criteria.m_TraitSummary, {{35, 2}, {46, 1}, {36, -999}, {44, -1}});
+    weigh(criteria.m_ContextSummary, {{62, 2}, {58, -2}, {60, -1}});
+    weigh(criteria.m_InterestSummary, {{83, 2}, {87, -1}});
+
+    static const char kExplanation[] =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 "
+        "Careers fall into sixteen categories, each typified by its activities, character traits and work "
+        "contexts.\\par\\par The list shows how well your ratings match each category, best first. A category "
+        "with an attribute you ruled out is listed last.\\par\\par Click a category to see its "
+        "attributes.\\par}";
+    CCareerCategoriesDlg categories(&criteria, kExplanation, mainWnd);
+    RenderDialog(categories, CCareerCategoriesDlg::IDD, "career-categories");
+    CCategoryAttributesDlg research("Research...", &criteria, mainWnd, TRUE);
+    RenderDialog(research, CCategoryAttributesDlg::IDD, "category-attributes");
+
+    CareerTable table;
+    DWORD version = 0;
+    if (!table.LoadFromBytes(g_careerDb.data(), g_careerDb.size(), "occ.db", &version)) {
+        std::fprintf(stderr, "vxscreens: cannot read the career database back\n");
+        ++g_failed;
+        return;
+    }
+    table.Prepare();
+    CCareerAttributesDlg howIMatch(table.GetRecord(0), table.GetTitle(0), table.GetMergedIds(0), &criteria, mainWnd);
+    RenderDialog(howIMatch, CCareerAttributesDlg::IDD, "career-attributes");
+}
+
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
 {
     CUserLoginDlg login(TRUE, FALSE, mainWnd);
@@ -355,7 +402,15 @@ int main(int argc, char** argv)
         career.title = "Astronomer";
         career.description = "Studies the sky.";
         career.crosswalk1 = "19-2011.00";
+        career.category = 12;   // Research
+        career.stylePercent = {50, 50, 35, 65, 70, 30, 60, 40};
+        career.codeIds = {92, 91, 96};
+        career.interestIds = {83, 90};
+        career.activityIds = {16, 45};
+        career.traitIds = {35, 46, 33};
+        career.contextIds = {62};
         const std::vector<std::uint8_t> db = WriteCareerDb({career});
+        g_careerDb = db;
         QFile file(home.path() + "/system/occ.db");
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(db.data()), static_cast<qint64>(db.size())) !=
@@ -397,6 +452,7 @@ int main(int argc, char** argv)
 
     RenderToolbarSetups(mainFrame);
     RenderShellDialogs(app, mainFrame);
+    RenderCategoryDialogs(mainFrame);
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);

@@ -2,6 +2,7 @@
 
 #include "brainstormer/screens/SearchFrame.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/BrainstormerResources.h"
 #include "resources/BrainstormerIds.h"
 #include "resources/FrameworkIds.h"
 
@@ -40,5 +41,6 @@ const ToolbarSetup kSearchSetup = {
 
 void RegisterBrainstormerScreens()
 {
+    RegisterBrainstormerResources();
     RegisterComponentFrame(RUNTIME_CLASS(CSearchFrame), TOOLBAR_SETUP_SEARCH, kSearchSetup);
 }

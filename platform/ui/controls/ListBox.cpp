@@ -64,8 +64,20 @@ int NextTabStop(const std::vector<int>& stops, int x)
     return (x / interval + 1) * interval;
 }
 
+constexpr const char* kOwnerDrawProperty = "vxOwnerDraw";
+
+// The DC an owner-drawn item is drawn with: a picture of the item alone.
+class ItemDC : public CDC {
+public:
+    explicit ItemDC(QImage* surface) { AttachSurface(surface); }
+};
+
+// Where the list's items are drawn, in the list's client coordinates.
+QPoint ViewportOffset(const QListWidget* list) { return list->viewport()->mapTo(list, QPoint(0, 0)); }
+
 // Items one height, text with the list's tab stops, the Windows colours
-// of a selected item.
+// of a selected item; an owner-drawn list's items drawn by the list's
+// DrawItem over the list's background.
 class ListItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -82,6 +94,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const auto* list = qobject_cast<const QWidget*>(parent());
+        if (list && list->property(kOwnerDrawProperty).toBool()) {
+            PaintOwnerDrawn(painter, option, index);
+            return;
+        }
         if (!list || !(list->property("vxUseTabStops").toBool())) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -104,10 +120,34 @@ public:
         }
         painter->restore();
     }
-};
 
-// Where the list's items are drawn, in the list's client coordinates.
-QPoint ViewportOffset(const QListWidget* list) { return list->viewport()->mapTo(list, QPoint(0, 0)); }
+private:
+    void PaintOwnerDrawn(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        auto* list = qobject_cast<QListWidget*>(parent());
+        auto* box = dynamic_cast<CListBox*>(ControlFromWidget(list));
+        if (!box || option.rect.isEmpty())
+            return;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(option.palette.base().color());
+        ItemDC dc(&image);
+        const QPoint client = option.rect.topLeft() + ViewportOffset(list);
+        dc.SetViewportOrg(-client.x(), -client.y());
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_LISTBOX;
+        dis.CtlID = box->GetDlgCtrlID();
+        dis.itemID = static_cast<UINT>(index.row());
+        dis.itemAction = ODA_DRAWENTIRE;
+        if (option.state & QStyle::State_Selected)
+            dis.itemState |= ODS_SELECTED;
+        dis.hwndItem = box->GetSafeHwnd();
+        dis.hDC = &dc;
+        dis.rcItem = RECT{client.x(), client.y(), client.x() + option.rect.width(), client.y() + option.rect.height()};
+        dis.itemData = static_cast<DWORD_PTR>(index.data(kDataRole).toULongLong());
+        box->DrawItem(&dis);
+        painter->drawImage(option.rect.topLeft(), image);
+    }
+};
 
 }   // namespace
 
@@ -137,6 +177,7 @@ QWidget* CListBox::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     list->setSelectionMode(mode);
     list->setItemDelegate(new ListItemDelegate(list));
     list->setProperty("vxUseTabStops", (cs.style & LBS_USETABSTOPS) != 0);
+    list->setProperty(kOwnerDrawProperty, (cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0);
     list->setUniformItemSizes(true);
     constexpr DWORD kBorder = 0x00800000;
     constexpr DWORD kVScroll = 0x00200000;
@@ -149,6 +190,12 @@ QWidget* CListBox::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                      [list](QListWidgetItem*) { Notify(list, LBN_DBLCLK); });
     return list;
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_DRAWITEM, GetDlgCtrlID(), reinterpret_cast<LPARAM>(lpDrawItemStruct));
 }
 
 void CListBox::OnPaint()

@@ -5,10 +5,12 @@
 // LBN_SELCHANGE when the user changed the selection and LBN_DBLCLK on a
 // double click, as WM_COMMAND with the list's handle; the program's own
 // SetCurSel notifies nothing. Before it paints it asks its parent for
-// colours (CTLCOLOR_LISTBOX).
+// colours (CTLCOLOR_LISTBOX). An owner-drawn list (LBS_OWNERDRAWFIXED)
+// paints each item through DrawItem over its background.
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
+#include "platform/ui/controls/Button.h"   // DRAWITEMSTRUCT
 #include "platform/ui/core/Wnd.h"
 
 // List box styles.
@@ -92,6 +94,11 @@ public:
     BOOL SetTabStops();
     BOOL SetTabStops(const int& cxEachStop);
     BOOL SetTabStops(int nTabStops, const int* rgTabStops);
+
+    // An owner-drawn list's item (ODA_DRAWENTIRE, its rectangle in client
+    // coordinates): sends WM_DRAWITEM to the parent; a list that draws
+    // itself overrides it.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

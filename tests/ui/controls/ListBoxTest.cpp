@@ -257,3 +257,61 @@ TEST_F(ListBoxTest, TabsMoveTheTextToTheStops)
 }
 
 }   // namespace
+
+namespace {
+
+// An owner-drawn list that notes what it was asked to draw and fills each
+// item's rectangle with a colour of the item's index.
+class CDrawnListBox : public CListBox {
+public:
+    struct Drawn {
+        UINT item;
+        CRect rect;
+        bool sameDc;
+    };
+    std::vector<Drawn> drawn;
+
+    static COLORREF ColourOf(UINT item) { return item % 2 ? RGB(255, 0, 0) : RGB(0, 0, 255); }
+
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        drawn.push_back(
+            {dis->itemID, CRect(dis->rcItem), dis->CtlType == ODT_LISTBOX && dis->itemAction == ODA_DRAWENTIRE});
+        CRect inner(dis->rcItem);
+        inner.DeflateRect(2, 2);
+        dis->hDC->FillSolidRect(&inner, ColourOf(dis->itemID));
+    }
+};
+
+TEST_F(ListBoxTest, AnOwnerDrawnListDrawsEachItemInItsRectangleThroughDrawItem)
+{
+    CDrawnListBox list;
+    Make(list, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, {"first", "second", "third"});
+    ASSERT_EQ(list.SetItemHeight(0, 20), LB_OKAY);
+    const QImage image = list.GetWidget()->grab().toImage();
+
+    ASSERT_FALSE(list.drawn.empty());
+    for (UINT item = 0; item < 3; ++item) {
+        SCOPED_TRACE(item);
+        RECT expected;
+        ASSERT_EQ(list.GetItemRect(static_cast<int>(item), &expected), LB_OKAY);
+        bool seen = false;
+        for (const CDrawnListBox::Drawn& d : list.drawn) {
+            if (d.item == item) {
+                seen = true;
+                EXPECT_EQ(d.rect, CRect(expected));
+                EXPECT_TRUE(d.sameDc);
+            }
+        }
+        EXPECT_TRUE(seen);
+        // The DC draws in the list's client coordinates.
+        const CPoint centre = CRect(expected).CenterPoint();
+        const QRgb pixel = image.pixel(centre.x, centre.y);
+        EXPECT_EQ(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), CDrawnListBox::ColourOf(item));
+        // Around the drawing the list's background shows.
+        const QRgb edge = image.pixel(expected.left + 1, expected.top);
+        EXPECT_EQ(RGB(qRed(edge), qGreen(edge), qBlue(edge)), RGB(255, 255, 255));
+    }
+}
+
+}   // namespace
