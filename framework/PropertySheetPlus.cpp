@@ -99,6 +99,7 @@ BOOL CPropertySheetPlus::OnInitDialog()
         tabCtrl->GetWindowRect(&m_rectPage);
         ScreenToClient(&m_rectPage);
         tabCtrl->AdjustRect(FALSE, &m_rectPage);
+        m_bPageRectSet = true;
         if (CPropertyPage* page = GetActivePage(); page && page->GetSafeHwnd()) {
             page->MoveWindow(&m_rectPage, TRUE);
             page->Invalidate();
@@ -106,6 +107,8 @@ BOOL CPropertySheetPlus::OnInitDialog()
     }
     return TRUE;
 }
+
+CRect CPropertySheetPlus::GetPagePlace() { return m_bPageRectSet ? m_rectPage : CPropertySheet::GetPagePlace(); }
 
 HBRUSH CPropertySheetPlus::OnCtlColor(CDC* pDC, CWnd*, UINT)
 {

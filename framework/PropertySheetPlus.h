@@ -29,7 +29,8 @@ public:
     BOOL OnInitDialog() override;
 
     // The tab control's display area in the sheet's client coordinates,
-    // set by OnInitDialog; subclasses read and adjust it.
+    // set by OnInitDialog, where every page shown afterwards goes;
+    // subclasses read and adjust it.
     CRect m_rectPage;
 
 protected:
@@ -38,12 +39,15 @@ protected:
     // Copies each page's record with its template handed over in memory
     // and makes the page font from the first page's template.
     void BuildPropPageArray() override;
+    // The page rectangle once OnInitDialog has set it.
+    CRect GetPagePlace() override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     LRESULT OnPropSheetReserved(WPARAM wParam, LPARAM lParam);
 
     CFont m_pageFont;
+    bool m_bPageRectSet = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -118,6 +118,19 @@ TEST_F(PropertySheetPlusTest, ASheetInItsPagesFontIsNarrowedHeightenedAndItsChil
     plain.DestroyWindow();
 }
 
+TEST_F(PropertySheetPlusTest, PagesShownLaterOpenOnThePageRectangle)
+{
+    MakeSheet({&lists, &filter});
+    sheet->m_rectPage.bottom -= 66;
+    ASSERT_TRUE(harness::Click(sheet->GetTabControl(), [&] {
+        CRect tab;
+        sheet->GetTabControl()->GetItemRect(1, &tab);
+        return tab.CenterPoint();
+    }()));
+    EXPECT_EQ(sheet->GetActivePage(), &filter);
+    EXPECT_EQ(RectIn(filter, *sheet), sheet->m_rectPage);
+}
+
 TEST_F(PropertySheetPlusTest, ThePageFontComesFromTheFirstPageAndTheTabsStayOnOneRow)
 {
     CPropertyPagePlus more[10];

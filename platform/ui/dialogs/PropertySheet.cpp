@@ -159,20 +159,25 @@ BOOL CPropertySheet::ShowPage(int nPage, bool askShown)
     }
     if (!page->OnSetActive())
         return FALSE;
-    CTabCtrl* tab = GetTabControl();
-    if (tab) {
-        CRect area;
-        tab->GetWindowRect(&area);
-        ScreenToClient(&area);
-        tab->AdjustRect(FALSE, &area);
-        page->MoveWindow(&area, FALSE);
+    page->MoveWindow(GetPagePlace(), FALSE);
+    if (CTabCtrl* tab = GetTabControl())
         tab->SetCurSel(nPage);
-    }
     if (shown && shown->GetSafeHwnd())
         shown->ShowWindow(SW_HIDE);
     page->ShowWindow(SW_SHOW);
     m_nActive = nPage;
     return TRUE;
+}
+
+CRect CPropertySheet::GetPagePlace()
+{
+    CRect area;
+    if (CTabCtrl* tab = GetTabControl()) {
+        tab->GetWindowRect(&area);
+        ScreenToClient(&area);
+        tab->AdjustRect(FALSE, &area);
+    }
+    return area;
 }
 
 BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

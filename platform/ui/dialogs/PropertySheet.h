@@ -10,12 +10,14 @@
 // constructor's, or the one SetActivePage named before the window existed.
 //
 // A page's window is made when the page is first shown and kept until the
-// sheet goes; each page shown is placed on the tab control's display area.
+// sheet goes; each page shown is placed on GetPagePlace, by default the
+// tab control's display area.
 // A click on a tab asks the page shown (OnKillActive) and then shows the
 // tab's page. The sheet paints its background with the brush it answers to
 // its own WM_CTLCOLOR (CTLCOLOR_DLG). Pages stay their owner's objects.
 #include <vector>
 
+#include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/ui/controls/TabCtrl.h"
 #include "platform/ui/core/Wnd.h"
@@ -53,6 +55,9 @@ public:
 
 protected:
     virtual void BuildPropPageArray();
+    // Where a page being shown goes, in the sheet's client coordinates:
+    // the tab control's display area.
+    virtual CRect GetPagePlace();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
