@@ -217,6 +217,13 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT nID)
 LRESULT CTabCtrl::ClassProc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled)
 {
     const HWND self = wnd->GetSafeHwnd();
+    const bool tabMessage = message >= TCM_FIRST && message <= TCM_GETROWCOUNT;
+    if (message == WM_DESTROY)
+        States().erase(self);
+    if (!tabMessage && message != WM_PAINT && message != WM_LBUTTONDOWN) {
+        *handled = FALSE;
+        return 0;
+    }
     TabState& state = States()[self];
     *handled = TRUE;
     switch (message) {
@@ -293,7 +300,6 @@ LRESULT CTabCtrl::ClassProc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lPara
     case TCM_GETROWCOUNT: return LayOut(wnd, state).rows;
     case WM_PAINT: Paint(wnd, state); return 0;
     case WM_LBUTTONDOWN: Click(wnd, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return 0;
-    case WM_DESTROY: States().erase(self); break;
     default: break;
     }
     *handled = FALSE;
