@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "framework/ApplyDialogFont.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/draw/Dc.h"
+#include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/frames/FormView.h"
+#include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "tests/support/ScopedResourceModule.h"
@@ -29,14 +33,20 @@ constexpr UINT kPlainPage = 7303;
 constexpr UINT kFilterCaption = 7310;
 constexpr UINT kStepCaption = 7311;
 constexpr UINT kListId = 101;
+constexpr UINT kViewTemplate = 7304;
+constexpr UINT kPlaceholder = 102;
 
 constexpr DialogItemTemplate kListItems[] = {
     {DialogControlKind::ListBox, "", kListId, "", 10, 10, 80, 40, kChildVisible | WS_BORDER, {}},
+};
+constexpr DialogItemTemplate kViewItems[] = {
+    {DialogControlKind::Static, "", kPlaceholder, "", 20, 30, 200, 120, kChildVisible, {}},
 };
 constexpr DialogTemplate kDialogs[] = {
     {kListPage, "Lists", 160, 90, "MS Sans Serif", 8, kPageStyle, kListItems, 1},
     {kArialPage, "Arial", 120, 60, "Arial", 10, kPageStyle, nullptr, 0},
     {kPlainPage, "Plain", 100, 50, "MS Sans Serif", 8, kPageStyle, nullptr, 0},
+    {kViewTemplate, "", 300, 200, "MS Sans Serif", 8, kChildVisible, kViewItems, 1},
 };
 constexpr StringTableEntry kStrings[] = {{kFilterCaption, "FilterXXX"},
                                          {kStepCaption, "   Step 2:  Rate Activities   "}};
@@ -238,6 +248,83 @@ TEST_F(PropertySheetPlusTest, TheSheetDeletesItselfWithItsWindow)
     host.DestroyWindow();
     EXPECT_TRUE(deleted);
     EXPECT_EQ(filter.GetSafeHwnd(), HWND());
+}
+
+// A form view that embeds a sheet as the tabbed screens do: made with the
+// view, placed over a placeholder, its tab control taken over.
+class CTabbedView : public CFormView {
+public:
+    CTabbedView() : CFormView(kViewTemplate) { m_bAutoDelete = FALSE; }
+
+    void OnInitialUpdate() override
+    {
+        CFormView::OnInitialUpdate();
+        CWnd* placeholder = GetDlgItem(kPlaceholder);
+        const CRect place = RectIn(*placeholder, *this);
+        sheet->SetWindowPos(placeholder, place.left - 6, place.top - 7, 0, 0, SWP_NOSIZE);
+        placeholder->ShowWindow(SW_HIDE);
+        CTabCtrl* tab = sheet->GetTabControl();
+        tab->ModifyStyle(0, TCS_OWNERDRAWFIXED | TCS_RAGGEDRIGHT);
+        tabs.SubclassWindow(tab->GetSafeHwnd());
+        tabs.SetSheet(sheet);
+    }
+
+    CPropertyPagePlus first{kListPage, kStepCaption};
+    CPropertyPagePlus second{kPlainPage, kFilterCaption};
+    CPropertySheetPlus* sheet = nullptr;
+    CTabCtrlPlus tabs;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CREATE)
+            return CFormView::WindowProc(message, wParam, lParam);
+        if (CFormView::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        sheet = new CPropertySheetPlus("PropSheet Caption", this, 0);
+        sheet->AddPage(&first);
+        sheet->AddPage(&second);
+        if (!sheet->Create(this, WS_CHILD | WS_VISIBLE)) {
+            delete sheet;
+            sheet = nullptr;
+            return -1;
+        }
+        return 0;
+    }
+};
+
+TEST_F(PropertySheetPlusTest, AFormViewEmbedsASheetAndDrawsItsTabs)
+{
+    CFrameWnd frame;
+    frame.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(frame.Create(nullptr, "Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    auto view = std::make_unique<CTabbedView>();
+    ASSERT_TRUE(view->Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 500), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(view.get(), FALSE);
+    view->OnInitialUpdate();
+    CPropertySheetPlus* sheet = view->sheet;
+    ASSERT_NE(sheet, nullptr);
+    const CRect place = RectIn(*view->GetDlgItem(kPlaceholder), *view);
+    EXPECT_EQ(RectIn(*sheet, *view).TopLeft(), CPoint(place.left - 6, place.top - 7));
+    EXPECT_EQ(sheet->GetTabControl(), &view->tabs);
+
+    CRect tab;
+    view->tabs.GetItemRect(1, &tab);
+    ASSERT_TRUE(harness::Click(&view->tabs, tab.CenterPoint()));
+    EXPECT_EQ(sheet->GetActivePage(), &view->second);
+    EXPECT_EQ(RectIn(view->second, *sheet), sheet->m_rectPage);
+    EXPECT_FALSE(view->first.IsWindowVisible());
+
+    // Grey tabs with black titles, over a grey sheet.
+    const QImage image = harness::GrabClient(&view->tabs);
+    int black = 0;
+    for (int x = tab.left; x < tab.right; ++x)
+        for (int y = tab.top; y < tab.bottom; ++y)
+            black += (image.pixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_GT(black, 10);
+    EXPECT_EQ(harness::PixelAt(&view->tabs, CPoint(tab.left + 2, tab.top + 2)), g_StockColors[SC_GRAY]);
+    EXPECT_EQ(harness::PixelAt(sheet, CPoint(1, 1)), g_StockColors[SC_GRAY]);
+    frame.DestroyWindow();
 }
 
 }   // namespace
