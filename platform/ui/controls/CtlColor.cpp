@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/base/Rect.h"
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/SysColors.h"
 
@@ -31,6 +32,15 @@ HBRUSH SendCtlColor(CWnd* control, CDC* dc, UINT ctlType)
         decider->SendMessage(WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(&info));
     const auto brush = reinterpret_cast<HBRUSH>(answer);
     return brush ? brush : standard;
+}
+
+void FillDialogBackground(CWnd* wnd, CDC* dc)
+{
+    CRect rc;
+    wnd->GetClientRect(&rc);
+    CBrush* brush = CBrush::FromHandle(SendCtlColor(wnd, dc, CTLCOLOR_DLG));
+    if (brush && !brush->IsNull())
+        dc->FillRect(&rc, brush);
 }
 
 void ApplyCtlColorToWidget(CWnd* control, UINT ctlType)

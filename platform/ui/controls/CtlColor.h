@@ -43,6 +43,10 @@ HBRUSH GetDefaultCtlColor(CDC* dc, UINT ctlType);
 // unhandled request answers the default brush.
 HBRUSH SendCtlColor(CWnd* control, CDC* dc, UINT ctlType);
 
+// A dialog-like window's background: fills its client area with the brush
+// it answers for itself (CTLCOLOR_DLG).
+void FillDialogBackground(CWnd* wnd, CDC* dc);
+
 namespace CtlColorThunks {
 
 template <auto Pmf>

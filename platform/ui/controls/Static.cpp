@@ -34,14 +34,6 @@ public:
     using QWidget::QWidget;
 };
 
-CFont* DefaultDialogFont()
-{
-    static CFont font;
-    if (!font.GetSafeHandle())
-        font.CreatePointFont(80, "MS Sans Serif");
-    return &font;
-}
-
 }   // namespace
 
 CStatic::CStatic() = default;
@@ -150,7 +142,7 @@ void CStatic::OnPaint()
     }
 
     CFont* font = GetFont();
-    CFont* old = dc.SelectObject(font ? font : DefaultDialogFont());
+    CFont* old = dc.SelectObject(font ? font : GetDefaultControlFont());
     UINT format = 0;
     if (kind == SS_CENTER)
         format |= DT_CENTER;

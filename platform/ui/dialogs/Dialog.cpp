@@ -116,9 +116,23 @@ QWidget* CDialog::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 
 BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
 {
-    m_pTemplate = FindDialogTemplate(m_nIDTemplate);
-    if (!m_pTemplate || m_hWnd)
+    return CreateFromTemplate(FindDialogTemplate(m_nIDTemplate), parent, modal);
+}
+
+BOOL CDialog::CreateIndirect(const DialogTemplate* tmpl, CWnd* pParentWnd)
+{
+    m_pParentWnd = pParentWnd;
+    m_bModal = false;
+    return CreateFromTemplate(tmpl, pParentWnd ? pParentWnd : AfxGetMainWnd(), false);
+}
+
+BOOL CDialog::CreateFromTemplate(const DialogTemplate* tmpl, CWnd* parent, bool modal)
+{
+    if (!tmpl || m_hWnd)
         return FALSE;
+    m_pTemplate = tmpl;
+    if (m_pTemplate->id)
+        m_nIDTemplate = m_pTemplate->id;
     const CDialogTemplate measure(m_pTemplate);
     CSize size;
     measure.GetSizeInPixels(&size);
@@ -280,11 +294,7 @@ void CDialog::OnClose() { SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKE
 void CDialog::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CBrush* brush = CBrush::FromHandle(SendCtlColor(this, &dc, CTLCOLOR_DLG));
-    if (brush && !brush->IsNull())
-        dc.FillRect(&rc, brush);
+    FillDialogBackground(this, &dc);
 }
 
 HBRUSH CDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) { return GetDefaultCtlColor(dc, ctlType); }

@@ -70,6 +70,9 @@ public:
     // and returns; FALSE when there is no such template or the window
     // could not be made. A template with WS_CHILD makes a child dialog.
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    // Modeless from a template held in memory (it must outlive the
+    // dialog), as Create makes it from the resources.
+    BOOL CreateIndirect(const DialogTemplate* tmpl, CWnd* pParentWnd = nullptr);
 
     // Ends a modal dialog with that result (the loop returns it); hides a
     // modeless one.
@@ -138,6 +141,7 @@ protected:
 
 private:
     BOOL CreateFromTemplate(CWnd* parent, bool modal);
+    BOOL CreateFromTemplate(const DialogTemplate* tmpl, CWnd* parent, bool modal);
 
     const DialogTemplate* m_pTemplate = nullptr;
     CFont m_font;

@@ -52,3 +52,11 @@ int CFont::GetLogFont(LOGFONT* logFont) const
     *logFont = m_logFont;
     return static_cast<int>(sizeof(LOGFONT));
 }
+
+CFont* GetDefaultControlFont()
+{
+    static CFont font;
+    if (!font.GetSafeHandle())
+        font.CreatePointFont(80, "MS Sans Serif");
+    return &font;
+}

@@ -61,3 +61,7 @@ private:
     LOGFONT m_logFont{};
     QFont m_font;
 };
+
+// The font of controls that were given none: 8-point MS Sans Serif, made
+// on first use and kept.
+CFont* GetDefaultControlFont();
