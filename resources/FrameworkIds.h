@@ -153,3 +153,10 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define IDB_TIP_ARROW_DOWN_RIGHT 587
 #define IDB_HELP_CURSOR 596
 #define IDB_POINTING_HAND 436
+
+// The five weight lists of a weight-list page's template.
+#define IDC_WEIGHT_PLUS2 766
+#define IDC_WEIGHT_PLUS1 765
+#define IDC_WEIGHT_ZERO 769
+#define IDC_WEIGHT_MINUS1 767
+#define IDC_WEIGHT_MINUS2 768

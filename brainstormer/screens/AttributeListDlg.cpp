@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "brainstormer/RatingSummary.h"
-#include "brainstormer/screens/ListBoxLines.h"
 #include "framework/DefinitionListBox.h"
+#include "framework/ListBoxLines.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
