@@ -14,6 +14,7 @@
 #include "framework/PropertySheetPlus.h"
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/harness/TestHarness.h"
@@ -268,6 +269,19 @@ TEST_F(MoveValPageTest, ADragThatEndsWithoutADropPutsTheItemBack)
     ReleaseCapture();
     EXPECT_EQ(All(), before);
     EXPECT_EQ(page.GetDragger()->GetImageWnd(), nullptr);
+
+    // The program is asked to quit in the middle of the drag: the request
+    // stays for the application's loop, the item goes home.
+    PostDrag(List(0), 0, List(-1).GetOwnRect().CenterPoint(), false, [&] {
+        EXPECT_EQ(List(0).GetCount(), 3);
+        PostQuitMessage(0);
+    });
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(CMessageQueue::IsQuitPending());
+    CMessageQueue::TakeQuit();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_EQ(All(), before);
+
     // The release that comes later finds no drag and changes nothing.
     Post(List(2), QEvent::MouseButtonRelease, CPoint(5, 5), Qt::LeftButton, Qt::NoButton);
     Deliver();
