@@ -37,7 +37,11 @@ CMoveValPage::CMoveValPage(UINT nIDTemplate, UINT nIDCaption, const char* title,
     }
 }
 
-CMoveValPage::~CMoveValPage() = default;
+CMoveValPage::~CMoveValPage()
+{
+    // The dragger before the lists it points into.
+    m_pDragger.reset();
+}
 
 CPointDefinitionListBox* CMoveValPage::ListAt(int index)
 {
