@@ -14,7 +14,11 @@ using namespace toolbar_setup;
 // The main screen: Log Out, Print Test Results, context help.
 constexpr UINT kMainIds[] = {ID_USER_LOGOUT, 0, ID_USER_PRINT_RESULTS, 0, kSlot};
 constexpr Tip kMainTips[] = {
-    {"Log Out Current User", ID_USER_LOGOUT}, kNoTip, {"Print Test Results", 33056}, kNoTip, {"Context Help", kHelp},
+    {"Log Out Current User", ID_USER_LOGOUT},
+    kNoTip,
+    {"Print Test Results", ID_USER_PRINT_RESULTS},
+    kNoTip,
+    {"Context Help", kHelp},
 };
 constexpr Gap kMainGaps[] = {{1, 14}, {3, 14}, {4, 22}, {-1, 0}};
 constexpr ToolbarPictureLayout kMainPictures[] = {HelpButtonAt(4)};

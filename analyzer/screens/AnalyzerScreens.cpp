@@ -16,10 +16,10 @@ constexpr UINT kYearCombo = IDC_JOURNAL_YEAR;
 constexpr UINT kPrevList = ID_JOURNAL_PREV_LIST;
 constexpr UINT kNextList = ID_JOURNAL_NEXT_LIST;
 constexpr UINT kAnalyzerIds[] = {
-    32815,     0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kMonthCombo, 0,
-    kDayCombo, 0, kYearCombo,          0, kPrevList,           0, kNextList,    0, kSlot};
+    ID_JOURNAL_CLOSE, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kMonthCombo, 0,
+    kDayCombo,        0, kYearCombo,          0, kPrevList,           0, kNextList,    0, kSlot};
 constexpr Tip kAnalyzerTips[] = {
-    {"Close Life Analyzer", 32815},
+    {"Close Life Analyzer", ID_JOURNAL_CLOSE},
     kNoTip,
     {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,

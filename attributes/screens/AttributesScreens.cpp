@@ -10,9 +10,10 @@ namespace {
 using namespace toolbar_setup;
 
 // Attribute Ratings.
-constexpr UINT kAttrIds[] = {32898, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot};
+constexpr UINT kAttrIds[] = {
+    ID_ATTRIBUTES_CLOSE, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot};
 constexpr Tip kAttrTips[] = {
-    {"Close Test", 32898},
+    {"Close Test", ID_ATTRIBUTES_CLOSE},
     kNoTip,
     {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,

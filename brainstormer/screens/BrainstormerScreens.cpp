@@ -14,9 +14,9 @@ using namespace toolbar_setup;
 // the last-screen Next picture at 5.
 constexpr UINT kPrintTitles = ID_FILE_PRINT;
 constexpr UINT kSearchIds[] = {
-    32813, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, kPrintTitles, 0, ID_HELP_TIPS, 0, kSlot};
+    ID_SEARCH_CLOSE, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, kPrintTitles, 0, ID_HELP_TIPS, 0, kSlot};
 constexpr Tip kSearchTips[] = {
-    {"Close", 32813},
+    {"Close", ID_SEARCH_CLOSE},
     kNoTip,
     {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,

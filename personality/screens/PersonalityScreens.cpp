@@ -11,10 +11,10 @@ using namespace toolbar_setup;
 
 // Personality Type: the saved tests' names after the context help.
 constexpr UINT kTestNamesCombo = ID_PTYPE_TEST_COMBO;
-constexpr UINT kPTypeIds[] = {32776, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0,
-                              kSlot, 0, kTestNamesCombo};
+constexpr UINT kPTypeIds[] = {ID_PTYPE_CLOSE, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0,
+                              kSlot,          0, kTestNamesCombo};
 constexpr Tip kPTypeTips[] = {
-    {"Close Test", 32776},
+    {"Close Test", ID_PTYPE_CLOSE},
     kNoTip,
     {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,

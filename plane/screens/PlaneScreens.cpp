@@ -11,10 +11,10 @@ using namespace toolbar_setup;
 
 // Plane Flight: Read All Conversations after the context help.
 constexpr UINT kReadAll = ID_PLANE_READ_ALL;
-constexpr UINT kPlaneIds[] = {32850, 0,       ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot,
-                              0,     kReadAll};
+constexpr UINT kPlaneIds[] = {
+    ID_PLANE_CLOSE, 0, ID_VIEW_PREV_SCREEN, 0, ID_VIEW_NEXT_SCREEN, 0, ID_HELP_TIPS, 0, kSlot, 0, kReadAll};
 constexpr Tip kPlaneTips[] = {
-    {"Close Test", 32850},
+    {"Close Test", ID_PLANE_CLOSE},
     kNoTip,
     {"Back to Prior Screen", ID_VIEW_PREV_SCREEN},
     kNoTip,
