@@ -22,3 +22,12 @@
 // The results screen's background tile (10 x 10), which the Life
 // Analyzer's entries list shares.
 #define IDB_RESULTS_BACKGROUND 884
+
+// The rating screen: its form (with the placeholder of the property sheet
+// and the anchor) and the template of its three pages.
+#define IDD_ATTRIBUTES_VIEW 786
+#define IDD_RATE_ATTRIBUTES 943
+
+// The results screen (the career categories by match) and the summary.
+#define IDD_ATTRIBUTES_RESULTS 785
+#define IDD_ATTRIBUTES_END 784

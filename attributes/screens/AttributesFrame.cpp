@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "app/AccountDoc.h"
 #include "attributes/screens/IntroViewAttributes.h"
+#include "framework/CurrentAccount.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CAttributesFrame, CIntroScreensFrame)
@@ -24,6 +26,12 @@ END_MESSAGE_MAP()
 
 CAttributesFrame::CAttributesFrame()
     : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_ATTRIBUTES, kScreens,
-                         static_cast<int>(std::size(kScreens)))
+                         static_cast<int>(std::size(kScreens))),
+      m_pAccount(GetCurrentAccount())
 {
+    if (m_pAccount) {
+        m_activities.CopyFrom(m_pAccount->m_AttrActivities);
+        m_traits.CopyFrom(m_pAccount->m_AttrTraits);
+        m_contexts.CopyFrom(m_pAccount->m_AttrContexts);
+    }
 }

@@ -3,6 +3,9 @@
 // screens (CIntroViewAttributes).
 #include "framework/IntroScreensFrame.h"
 #include "resources/AttributesIds.h"
+#include "vocabulary/RatingList.h"
+
+class CAccountDoc;
 
 class CAttributesFrame : public CIntroScreensFrame {
     DECLARE_DYNCREATE(CAttributesFrame)
@@ -13,6 +16,19 @@ public:
 
     CAttributesFrame();
 
+    // The account the exercise works on (the current one at construction)
+    // and the editable copies of its three Attribute Ratings lists, which
+    // the screens read and change and a save copies back.
+    CAccountDoc* GetAccount() const { return m_pAccount; }
+    CRatingList& GetActivities() { return m_activities; }
+    CRatingList& GetTraits() { return m_traits; }
+    CRatingList& GetContexts() { return m_contexts; }
+
 protected:
     DECLARE_MESSAGE_MAP()
+
+    CAccountDoc* m_pAccount = nullptr;
+    CRatingList m_activities;
+    CRatingList m_traits;
+    CRatingList m_contexts;
 };

@@ -2,6 +2,7 @@
 
 #include "attributes/screens/AttributesFrame.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/AttributesResources.h"
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
 
@@ -36,5 +37,6 @@ const ToolbarSetup kAttrSetup = {
 
 void RegisterAttributesScreens()
 {
+    RegisterAttributesResources();
     RegisterComponentFrame(RUNTIME_CLASS(CAttributesFrame), TOOLBAR_SETUP_ATTRIBUTES, kAttrSetup);
 }
