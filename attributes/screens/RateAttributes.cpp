@@ -1,0 +1,5 @@
+#include "attributes/screens/RateAttributes.h"
+
+IMPLEMENT_DYNCREATE(CRateAttributes, CMoveValPage)
+
+void CRateAttributes::UseLifeAnalyzer() {}
