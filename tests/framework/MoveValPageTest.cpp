@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/support/ListDrag.h"
 #include "tests/support/ScopedResourceModule.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/RatingList.h"
@@ -52,16 +53,7 @@ constexpr AttrEntry kTable[] = {
     {nullptr, ATTR_END, nullptr},
 };
 
-std::vector<std::string> Lines(CListBox& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        lines.emplace_back(static_cast<const char*>(text));
-    }
-    return lines;
-}
+using list_drag::Lines;
 
 using Lists = std::vector<std::vector<std::string>>;
 
@@ -95,61 +87,19 @@ protected:
             all.push_back(Lines(List(weight)));
         return all;
     }
-    // The centre of a line of a list, in the list's client coordinates.
-    CPoint LineCentre(CListBox& list, int line)
+    static CPoint LineCentre(CListBox& list, int line) { return list_drag::LineCentre(list, line); }
+    CPoint PageToList(CListBox& list, CPoint point) { return list_drag::ToList(page, list, point); }
+    static void Post(CListBox& list, QEvent::Type type, CPoint client, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        RECT rc{};
-        list.GetItemRect(line, &rc);
-        return CRect(rc).CenterPoint();
+        list_drag::Post(list, type, client, button, buttons);
     }
-    // A point of the page's client area in the list's client coordinates.
-    CPoint PageToList(CListBox& list, CPoint point)
-    {
-        POINT pt{point.x, point.y};
-        page.ClientToScreen(&pt);
-        list.ScreenToClient(&pt);
-        return CPoint(pt.x, pt.y);
-    }
-    // A mouse event queued for the list's widget, as the windowing system
-    // queues them: the drag's own loop takes those after the one that
-    // starts it.
-    void Post(CListBox& list, QEvent::Type type, CPoint client, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        // The widget that takes a press on the list (its viewport), as the
-        // pressed widget keeps the mouse until the release.
-        QWidget* widget = list.GetClientWidget();
-        QWidget* target = widget->childAt(QPoint(2, 2));
-        if (!target)
-            target = widget;
-        const QPointF local = QPointF(target->mapFrom(widget, QPoint(client.x, client.y)));
-        QApplication::postEvent(
-            target, new QMouseEvent(type, local, target->mapToGlobal(local), button, buttons, Qt::KeyboardModifiers()));
-    }
-    void PostCall(std::function<void()> call)
-    {
-        QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
-    }
-    // Press on a line, a move of 5 pixels (the drag starts), then a move to
-    // the drop point; the release follows unless withheld.
+    static void PostCall(std::function<void()> call) { list_drag::PostCall(std::move(call)); }
     void PostDrag(CListBox& list, int line, CPoint dropInPage, bool release = true,
                   std::function<void()> during = nullptr)
     {
-        const CPoint start = LineCentre(list, line);
-        Post(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        Post(list, QEvent::MouseMove, start + CPoint(5, 0), Qt::NoButton, Qt::LeftButton);
-        const CPoint drop = PageToList(list, dropInPage);
-        Post(list, QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
-        if (during)
-            PostCall(during);
-        if (release)
-            Post(list, QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+        list_drag::PostDrag(list, line, page, dropInPage, release, std::move(during));
     }
-    // Every event queued so far, and what they queue in turn.
-    static void Deliver()
-    {
-        QCoreApplication::sendPostedEvents();
-        harness::DeliverPosted();
-    }
+    static void Deliver() { list_drag::Deliver(); }
     bool Settled()
     {
         Deliver();
