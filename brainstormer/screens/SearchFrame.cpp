@@ -4,6 +4,7 @@
 
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "framework/CurrentAccount.h"
 #include "resources/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CSearchFrame, CIntroScreensFrame)
@@ -28,6 +29,19 @@ END_MESSAGE_MAP()
 
 CSearchFrame::CSearchFrame()
     : CIntroScreensFrame(kFrameName, kCloseCommand, TOOLBAR_SETUP_SEARCH, kScreens,
-                         static_cast<int>(std::size(kScreens)))
+                         static_cast<int>(std::size(kScreens))),
+      m_pAccount(GetCurrentAccount())
 {
+}
+
+CCriteriaList& CSearchFrame::GetCriteriaList(int type)
+{
+    switch (type) {
+    case CRITERIA_TYPES: return m_codeList;
+    case CRITERIA_INTERESTS: return m_interestList;
+    case CRITERIA_TRAITS: return m_traitList;
+    case CRITERIA_ACTIVITIES: return m_activityList;
+    case CRITERIA_CONTEXTS: return m_contextList;
+    default: return m_styleList;
+    }
 }
