@@ -50,3 +50,26 @@
 #define IDC_CATEGORY_DESCRIPTION 873
 #define IDC_CATEGORY_DESCRIPTION_FRAME 874
 #define IDC_CAREER_CATEGORY_NAME 818
+
+// The criteria pages' pictures shown in place of a group's weight: the -2
+// group eliminates, the +2 group is required (20 x 20).
+#define IDB_WEIGHT_ELIMINATES 483
+#define IDB_WEIGHT_REQUIRED 484
+// The results screen's check buttons: the 13 x 13 check boxes (the pressed
+// unchecked one also stands for every disabled state), and the mark of a
+// face that leads to its criteria page in advanced mode (10 x 10).
+#define IDB_CHECK_UNCHECKED 486
+#define IDB_CHECK_CHECKED 487
+#define IDB_CHECK_CHECKED_PRESSED 489
+#define IDB_CHECK_PRESSED 490
+#define IDB_CRITERIA_PAGE_MARK 577
+// The criteria tabs' check boxes in their 16 x 16 places (the pressed one of
+// a left-out type also stands for a type not yet defined).
+#define IDB_TAB_INCLUDED 491
+#define IDB_TAB_INCLUDED_PRESSED 492
+#define IDB_TAB_EXCLUDED 493
+#define IDB_TAB_EXCLUDED_PRESSED 494
+// The career list's ratings: three stars side by side (51 x 15), and the
+// question mark of the weakest matches (12 x 13).
+#define IDB_CAREER_STARS 509
+#define IDB_CAREER_QUESTION_MARK 940

@@ -2,6 +2,7 @@
 
 #include "brainstormer/screens/SearchFrame.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/BrainstormerPictures.h"
 #include "generated/BrainstormerResources.h"
 #include "resources/BrainstormerIds.h"
 #include "resources/FrameworkIds.h"
@@ -42,5 +43,6 @@ const ToolbarSetup kSearchSetup = {
 void RegisterBrainstormerScreens()
 {
     RegisterBrainstormerResources();
+    RegisterBrainstormerPictures();
     RegisterComponentFrame(RUNTIME_CLASS(CSearchFrame), TOOLBAR_SETUP_SEARCH, kSearchSetup);
 }

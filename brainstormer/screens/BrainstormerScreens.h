@@ -1,5 +1,5 @@
 #pragma once
 // The start-up's registration of the Career Brainstormer's screens: its frame (which
-// the launchers find by class name), its toolbar set-up and its dialogs.
+// the launchers find by class name), its toolbar set-up, its dialogs and its pictures.
 
 void RegisterBrainstormerScreens();

@@ -18,20 +18,11 @@ constexpr COLORREF kPageGray = RGB(0xC0, 0xC0, 0xC0);
 
 TEST_F(AttributesPicturesTest, EachLoadsAsAnEightBitPictureOfItsSize)
 {
-    const struct {
-        UINT id;
-        int width, height;
-    } cases[] = {
+    ExpectPicturesOfSize({
         {IDB_RATE_TOWARD_POSITIVE, 24, 64},
         {IDB_RATE_TOWARD_NEGATIVE, 24, 64},
         {IDB_RESULTS_BACKGROUND, 10, 10},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        CDIB dib;
-        CBitmap bitmap;
-        EXPECT_TRUE(LoadPictureOfSize(c.id, c.width, c.height, dib, bitmap));
-    }
+    });
 }
 
 TEST_F(AttributesPicturesTest, TheGapPicturesPointFromThePoolTowardTheirListsOnThePageGray)

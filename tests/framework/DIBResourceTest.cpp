@@ -41,6 +41,8 @@ TEST_F(DIBResourceTest, EveryFrameworkPictureLoadsAsAnEightBitDibOfItsSize)
         {566, nullptr, 22, 21},
         {570, nullptr, 22, 21},
         {31234, nullptr, 32, 32},
+        // The list header's sort arrows: two 8 x 8 halves.
+        {512, nullptr, 16, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -85,6 +87,29 @@ TEST_F(DIBResourceTest, ButtonBitmapsHaveRaisedAndPressedFramesOnTheButtonFace)
     ASSERT_TRUE(strip.Load(2));
     EXPECT_EQ(DibColor(strip, 0, 0), RGB(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(DibColor(strip, 2 * 84 + 40, 7), RGB(0xC0, 0xC0, 0xC0)) << "the help slot is blank";
+}
+
+TEST_F(DIBResourceTest, TheSortArrowsPointUpInTheLeftHalfAndDownInTheRightOnTheHeaderGrey)
+{
+    CDIB arrows;
+    ASSERT_TRUE(arrows.Load(512));
+    const COLORREF grey = RGB(0xC0, 0xC0, 0xC0), black = RGB(0, 0, 0);
+    // The head's wide row is near the top on the left, near the bottom on
+    // the right; the shaft runs to the other end.
+    EXPECT_EQ(DibColor(arrows, 0, 3), black);
+    EXPECT_EQ(DibColor(arrows, 0, 4), grey);
+    EXPECT_EQ(DibColor(arrows, 3, 0), black) << "the up arrow's point";
+    EXPECT_EQ(DibColor(arrows, 3, 7), black);
+    EXPECT_EQ(DibColor(arrows, 8, 4), black);
+    EXPECT_EQ(DibColor(arrows, 8, 3), grey);
+    EXPECT_EQ(DibColor(arrows, 11, 7), black) << "the down arrow's point";
+    EXPECT_EQ(DibColor(arrows, 11, 0), black);
+    // Each half keeps its right column clear, so a half never touches
+    // what follows it.
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(DibColor(arrows, 7, y), grey) << y;
+        EXPECT_EQ(DibColor(arrows, 15, y), grey) << y;
+    }
 }
 
 TEST_F(DIBResourceTest, LoadingAnUnknownNumberKeepsThePicture)

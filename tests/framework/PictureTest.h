@@ -4,6 +4,8 @@
 // and the colour of one pixel of a picture through its colour table.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "framework/DIB.h"
 #include "generated/FrameworkPictures.h"
 #include "platform/ui/draw/Bitmap.h"
@@ -32,4 +34,20 @@ inline bool LoadPictureOfSize(UINT id, int width, int height, CDIB& dib, CBitmap
     EXPECT_EQ(dib.GetNumColors(), 256);
     EXPECT_EQ(bitmap.GetSize(), CSize(width, height));
     return true;
+}
+
+struct PictureSize {
+    UINT id;
+    int width, height;
+};
+
+// Checks each picture as LoadPictureOfSize does.
+inline void ExpectPicturesOfSize(std::initializer_list<PictureSize> pictures)
+{
+    for (const PictureSize& p : pictures) {
+        SCOPED_TRACE(p.id);
+        CDIB dib;
+        CBitmap bitmap;
+        EXPECT_TRUE(LoadPictureOfSize(p.id, p.width, p.height, dib, bitmap));
+    }
 }
