@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/framework/QueuedListMouse.h"
 #include "tests/support/ScopedResourceModule.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/RatingList.h"
@@ -95,61 +96,18 @@ protected:
             all.push_back(Lines(List(weight)));
         return all;
     }
-    // The centre of a line of a list, in the list's client coordinates.
-    CPoint LineCentre(CListBox& list, int line)
-    {
-        RECT rc{};
-        list.GetItemRect(line, &rc);
-        return CRect(rc).CenterPoint();
-    }
-    // A point of the page's client area in the list's client coordinates.
-    CPoint PageToList(CListBox& list, CPoint point)
-    {
-        POINT pt{point.x, point.y};
-        page.ClientToScreen(&pt);
-        list.ScreenToClient(&pt);
-        return CPoint(pt.x, pt.y);
-    }
-    // A mouse event queued for the list's widget, as the windowing system
-    // queues them: the drag's own loop takes those after the one that
-    // starts it.
+    CPoint LineCentre(CListBox& list, int line) { return queued_mouse::LineCentre(list, line); }
+    CPoint PageToList(CListBox& list, CPoint point) { return queued_mouse::ToList(page, list, point); }
     void Post(CListBox& list, QEvent::Type type, CPoint client, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        // The widget that takes a press on the list (its viewport), as the
-        // pressed widget keeps the mouse until the release.
-        QWidget* widget = list.GetClientWidget();
-        QWidget* target = widget->childAt(QPoint(2, 2));
-        if (!target)
-            target = widget;
-        const QPointF local = QPointF(target->mapFrom(widget, QPoint(client.x, client.y)));
-        QApplication::postEvent(
-            target, new QMouseEvent(type, local, target->mapToGlobal(local), button, buttons, Qt::KeyboardModifiers()));
+        queued_mouse::Post(list, type, client, button, buttons);
     }
-    void PostCall(std::function<void()> call)
-    {
-        QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
-    }
-    // Press on a line, a move of 5 pixels (the drag starts), then a move to
-    // the drop point; the release follows unless withheld.
     void PostDrag(CListBox& list, int line, CPoint dropInPage, bool release = true,
                   std::function<void()> during = nullptr)
     {
-        const CPoint start = LineCentre(list, line);
-        Post(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        Post(list, QEvent::MouseMove, start + CPoint(5, 0), Qt::NoButton, Qt::LeftButton);
-        const CPoint drop = PageToList(list, dropInPage);
-        Post(list, QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
-        if (during)
-            PostCall(during);
-        if (release)
-            Post(list, QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+        queued_mouse::PostDrag(page, list, line, dropInPage, release, std::move(during));
     }
-    // Every event queued so far, and what they queue in turn.
-    static void Deliver()
-    {
-        QCoreApplication::sendPostedEvents();
-        harness::DeliverPosted();
-    }
+    static void Deliver() { queued_mouse::Deliver(); }
     bool Settled()
     {
         Deliver();
