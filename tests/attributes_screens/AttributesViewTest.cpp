@@ -604,3 +604,35 @@ TEST_F(AttributesViewTest, APageShowsItsPicturesBetweenTheColumnsAndItsCaptions)
 }
 
 }   // namespace
+
+namespace {
+
+// A sheet outside any Attribute Ratings frame: its pages have no rating
+// lists and no Life Analyzer lists.
+TEST(AttributesPropSheetTest, PagesWithoutListsStartNeutralAndOfferNoLifeAnalyzerButton)
+{
+    RegisterFrameworkResources();
+    RegisterFrameworkPictures();
+    RegisterAttributesScreens();
+    GetStockBrushes().CreateBrushes();
+    harness::CScriptedMessageBoxes boxes;
+    CWnd host;
+    ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr));
+    auto* sheet = new CAttributesPropSheet("PropSheet Caption", nullptr, nullptr);
+    ASSERT_TRUE(sheet->Create(&host, WS_CHILD | WS_VISIBLE));
+    CRateAttributes* traits = sheet->GetRatingPage(0);
+    EXPECT_FALSE(traits->HasLifeAnalyzerList());
+    EXPECT_FALSE(traits->GetDlgItem(IDC_USE_LIFE_ANALYZER)->IsWindowVisible());
+    EXPECT_EQ(traits->ListOfWeight(0).GetCount(), TableSize(g_TraitTable));
+    EXPECT_FALSE(traits->IsRated());
+    EXPECT_EQ(sheet->GetRatingPage(3), nullptr);
+
+    // Asked anyway (the Options menu): the account has no entries.
+    traits->UseLifeAnalyzer();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.TextOf(0).Find("You have not yet added any entries"), 0);
+    EXPECT_FALSE(traits->IsUndoAvailable());
+    host.DestroyWindow();
+}
+
+}   // namespace
