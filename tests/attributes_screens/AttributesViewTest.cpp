@@ -183,6 +183,8 @@ protected:
         queued_mouse::Deliver();
         ASSERT_TRUE(harness::PumpUntil([&] { return !page->GetDragger() || !page->GetDragger()->IsTracking(); }));
     }
+    // The text of the latest message box.
+    std::string LastBox() const { return static_cast<const char*>(m_boxes.TextOf(m_boxes.Count() - 1)); }
     CString Button(CRateAttributes* page)
     {
         CString text;
@@ -396,14 +398,14 @@ TEST_F(AttributesViewTest, EveryStepMustBeRatedBeforeTheResults)
         return "Attribute Ratings|Please complete " + std::string(step) + "\r\nbefore viewing the results.";
     };
     EXPECT_FALSE(m_pView->CheckComplete());
-    EXPECT_EQ(std::string(m_boxes.TextOf(0)), complete("Step 1:  Rate Character Traits"));
+    EXPECT_EQ(LastBox(), complete("Step 1:  Rate Character Traits"));
     EXPECT_EQ(m_pView->GetActiveRatingPage(), Page(0));
 
     // One trait rated; step 2, never opened, counts by its stored rating;
     // step 3, opened, holds nothing outside its pool.
     DragTo(Page(0), 0, 0, 2);
     EXPECT_FALSE(m_pView->CheckComplete());
-    EXPECT_EQ(std::string(m_boxes.TextOf(1)), complete("Step 3:  Rate Work Contexts"));
+    EXPECT_EQ(LastBox(), complete("Step 3:  Rate Work Contexts"));
     EXPECT_EQ(m_pView->GetActiveRatingPage(), Page(2));
     EXPECT_EQ(Page(1)->GetSafeHwnd(), HWND());
     DragTo(Page(2), 0, 1, -2);
@@ -415,9 +417,10 @@ TEST_F(AttributesViewTest, EveryStepMustBeRatedBeforeTheResults)
     EXPECT_TRUE(m_pView->CheckComplete());
     Page(1)->ResetValues();
     EXPECT_FALSE(m_pView->CheckComplete());
-    EXPECT_EQ(std::string(m_boxes.TextOf(2)), complete("Step 2:  Rate Activities"));
+    EXPECT_EQ(LastBox(), complete("Step 2:  Rate Activities"));
     EXPECT_EQ(m_pView->GetActiveRatingPage(), Page(1));
     EXPECT_EQ(m_boxes.Count(), 3);
+    m_pFrame->SetModified(FALSE);
 
     // A step never opened whose stored list is all neutral is not rated.
     ASSERT_TRUE(m_pFrame->QueryClose());
@@ -427,7 +430,7 @@ TEST_F(AttributesViewTest, EveryStepMustBeRatedBeforeTheResults)
     m_pAccount->m_AttrActivities.SetItems(rated, 2);
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(m_pView->CheckComplete());
-    EXPECT_EQ(std::string(m_boxes.TextOf(3)), complete("Step 3:  Rate Work Contexts"));
+    EXPECT_EQ(LastBox(), complete("Step 3:  Rate Work Contexts"));
 }
 
 // The three lists of the demonstration file, as the build wrote it.
@@ -546,6 +549,18 @@ TEST_F(AttributesViewTest, TheTipsPointAtTheTabsTheListsAndTheButton)
     harness::DeliverPosted();
     EXPECT_EQ(guide->GetCurrentTip(), 2);
     EXPECT_TRUE(guide->IsBalloonShown());
+
+    // A drag hides the tip while the item is carried; the drop brings it
+    // back.
+    bool hiddenWhileCarried = false;
+    queued_mouse::PostDrag(*Page(0), Page(0)->ListOfWeight(0), 0, Page(0)->ListOfWeight(1).GetOwnRect().CenterPoint(),
+                           true, [&] { hiddenWhileCarried = !guide->IsBalloonShown(); });
+    queued_mouse::Deliver();
+    ASSERT_TRUE(harness::PumpUntil([&] { return Page(0)->GetDragger() && !Page(0)->GetDragger()->IsTracking(); }));
+    EXPECT_TRUE(hiddenWhileCarried);
+    EXPECT_EQ(Page(0)->ListOfWeight(1).GetCount(), 1);
+    EXPECT_TRUE(guide->IsBalloonShown());
+    EXPECT_EQ(guide->GetCurrentTip(), 2);
     guide->HideTip();
 }
 
