@@ -27,6 +27,24 @@
 // and the anchor) and the template of its three pages.
 #define IDD_ATTRIBUTES_VIEW 786
 #define IDD_RATE_ATTRIBUTES 943
+// The form's controls: where the sheet goes and the anchor.
+#define IDC_RATE_SHEET_PLACE 712
+#define IDC_RATE_ANCHOR 807
+// The page's controls besides its five weight lists (IDC_WEIGHT_*): the
+// captions over the lists, the pictures between the columns and the Life
+// Analyzer button.
+#define IDC_RATE_CAPTION_PLUS2 774
+#define IDC_RATE_CAPTION_PLUS1 773
+#define IDC_RATE_CAPTION_ZERO 775
+#define IDC_RATE_CAPTION_MINUS1 776
+#define IDC_RATE_CAPTION_MINUS2 777
+#define IDC_RATE_TOWARD_POSITIVE 893
+#define IDC_RATE_TOWARD_NEGATIVE 894
+#define IDC_USE_LIFE_ANALYZER 724
+// The three pages' tab captions.
+#define IDS_RATE_TRAITS_TAB 61204
+#define IDS_RATE_ACTIVITIES_TAB 61205
+#define IDS_RATE_CONTEXTS_TAB 61206
 
 // The results screen (the career categories by match) and the summary.
 #define IDD_ATTRIBUTES_RESULTS 785

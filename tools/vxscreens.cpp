@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,7 +33,10 @@
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
+#include "attributes/screens/AttributesPropSheet.h"
+#include "attributes/screens/AttributesView.h"
 #include "attributes/screens/IntroViewAttributes.h"
+#include "attributes/screens/RateAttributes.h"
 #include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/CareerTable.h"
 #include "brainstormer/SearchCriteria.h"
@@ -312,6 +318,82 @@ void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
     RenderDialog(stats, CUserStatsDlg::IDD, "user-statistics");
 }
 
+// The Attribute Ratings' rating screen: each step with the demonstration
+// ratings, then an item of the pool carried toward the +2 list.
+void RenderRatingScreen(CMainFrame* mainFrame)
+{
+    // The demonstration file where the screen looks for it, and the tours
+    // seen, so that no balloon covers the lists.
+    QFile::copy(VX_INIT_ATTRIBUTES_FILE, QString::fromLocal8Bit(GetSystemPath(CAttributesView::kDemoFileName)));
+    if (CAccountDoc* account = GetCurrentAccount()) {
+        const QString folder =
+            QFileInfo(QString::fromLocal8Bit(static_cast<const char*>(account->GetPathName()))).path();
+        QFile data(folder + "/attr.dat");
+        if (!data.exists() && data.open(QIODevice::WriteOnly))
+            data.write(QByteArray("\x01\x00\x00", 3));
+    }
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_ATTRIBUTES);
+    CSerialFrame* frame = launcher ? launcher->Open(RUNTIME_CLASS(CAttributesView), -1) : nullptr;
+    auto* view = frame ? dynamic_cast<CAttributesView*>(frame->GetActiveView()) : nullptr;
+    CAttributesPropSheet* sheet = view ? view->GetSheet() : nullptr;
+    if (!sheet) {
+        std::fprintf(stderr, "vxscreens: the rating screen could not be shown\n");
+        ++g_failed;
+        return;
+    }
+    Save(mainFrame, "rating-new-user");
+    for (int step : {1, 2, 0})
+        sheet->SetActivePage(step);
+    harness::SendCommand(frame, ID_HELP_DEMO_INIT);
+    const char* const names[] = {"rating-traits", "rating-activities", "rating-contexts"};
+    for (int step = 0; step < CAttributesPropSheet::kPageCount; ++step) {
+        sheet->SetActivePage(step);
+        Save(mainFrame, names[step]);
+    }
+
+    // Carried: pressed on the pool's first item, moved, shown, released
+    // over the +2 list. The events are queued, as the drag's own loop takes
+    // them.
+    sheet->SetActivePage(0);
+    CRateAttributes* page = sheet->GetRatingPage(0);
+    CListBox& pool = page->ListOfWeight(0);
+    QWidget* widget = pool.GetClientWidget();
+    QWidget* target = widget->childAt(QPoint(2, 2)) ? widget->childAt(QPoint(2, 2)) : widget;
+    const auto post = [target, widget](QEvent::Type type, CPoint client, Qt::MouseButton button,
+                                       Qt::MouseButtons buttons) {
+        const QPointF local = QPointF(target->mapFrom(widget, QPoint(client.x, client.y)));
+        QApplication::postEvent(
+            target, new QMouseEvent(type, local, target->mapToGlobal(local), button, buttons, Qt::KeyboardModifiers()));
+    };
+    RECT line{};
+    pool.GetItemRect(0, &line);
+    const CPoint start = CRect(line).CenterPoint();
+    POINT drop = CRect(page->ListOfWeight(2).GetOwnRect()).CenterPoint();
+    page->ClientToScreen(&drop);
+    pool.ScreenToClient(&drop);
+    post(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    post(QEvent::MouseMove, start + CPoint(5, 0), Qt::NoButton, Qt::LeftButton);
+    post(QEvent::MouseMove, CPoint(drop.x + 20, drop.y + 30), Qt::NoButton, Qt::LeftButton);
+    bool carried = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            carried = page->GetDragger() && page->GetDragger()->IsTracking();
+            Save(mainFrame, "rating-drag");
+        },
+        Qt::QueuedConnection);
+    post(QEvent::MouseButtonRelease, CPoint(drop.x, drop.y), Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::sendPostedEvents();
+    harness::PumpUntil([&] { return !page->GetDragger() || !page->GetDragger()->IsTracking(); });
+    if (!carried) {
+        std::fprintf(stderr, "vxscreens: no item was carried on the rating screen\n");
+        ++g_failed;
+    }
+    frame->SetModified(FALSE);
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // The tip guide: its introduction balloon, then its first tip with the
 // arrow.
 void RenderTipGuide(CMainFrame* mainFrame)
@@ -457,6 +539,7 @@ int main(int argc, char** argv)
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
     RenderTipGuide(mainFrame);
+    RenderRatingScreen(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();
