@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/AccountDoc.h"
+#include "app/screens/BkgndFrame.h"
+#include "app/screens/BkgndView.h"
 #include "app/screens/MultiDocTemplateEx.h"
 #include "app/screens/TestLauncher.h"
 #include "attributes/screens/AttributesEnd.h"
@@ -460,22 +462,56 @@ TEST_F(AttributesFrameTest, TheViewMenuGoesToEachScreenAndChecksTheOneShown)
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
-// The main screen's opener sets a callback that closes the exercise:
-// Previous Screen then closes it, asking to save first.
+// Opened by the main screen for another component (its opener sets a
+// callback that closes the exercise again): on the tab asked for, and
+// Previous Screen closes the exercise, asking to save first, and returns
+// to the main screen with its menu.
 TEST_F(AttributesFrameTest, OpenedToReturnPreviousScreenClosesTheExercise)
 {
     StoreRatings();
     WriteNoTips();
-    CAttributesFrame* frame = Open(RUNTIME_CLASS(CAttributesView));
+    CBkgndView::RegisterResources();
+    CMultiDocTemplateEx mainTemplate(CMainFrame::kResourceId, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView));
+    CTestLauncher mainLauncher(CMainFrame::kResourceId, 0, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView));
+    mainLauncher.SetTemplate(&mainTemplate);
+    auto* background = dynamic_cast<CBkgndFrame*>(mainLauncher.Open(RUNTIME_CLASS(CBkgndView), -1));
+    ASSERT_NE(background, nullptr);
+    auto* mainScreen = dynamic_cast<CBkgndView*>(background->GetActiveView());
+    ASSERT_NE(mainScreen, nullptr);
+    const HMENU mainMenu = m_pMain->GetMenu()->GetSafeHmenu();
+
+    ASSERT_TRUE(mainScreen->OpenAttributeRatings(2, TRUE));
+    CAttributesFrame* frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
-    frame->SetCompletionCallback([](CSerialFrame* done) { done->CloseFrame(); });
+    EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CAttributesView));
+    EXPECT_EQ(m_pMain->MDIGetActive(), frame);
+    EXPECT_EQ(m_launcher.GetPendingIndex(), -1);
+    ASSERT_TRUE(frame->GetCompletionCallback());
+
+    // Cancelling the save question keeps the exercise, which has then
+    // forgotten where it came from.
     frame->SetModified();
+    m_boxes.Expect("Save the attribute ratings?", IDNO);
+    m_boxes.Expect("Your changes will be lost.", IDNO);
+    EXPECT_TRUE(harness::SendCommand(frame, ID_VIEW_PREV_SCREEN));
+    ASSERT_EQ(OpenFrame(), frame);
+    EXPECT_FALSE(frame->GetCompletionCallback());
+    EXPECT_TRUE(frame->IsModified());
+    EXPECT_EQ(m_boxes.Count(), 2);
+
+    // Opened so again, the same frame comes to the front.
+    ASSERT_TRUE(mainScreen->OpenAttributeRatings(0, TRUE));
+    ASSERT_EQ(OpenFrame(), frame);
+    ASSERT_TRUE(frame->GetCompletionCallback());
     m_boxes.Expect("Save the attribute ratings?", IDYES);
     EXPECT_TRUE(harness::SendCommand(frame, ID_VIEW_PREV_SCREEN));
     harness::DeliverPosted();
     EXPECT_EQ(OpenFrame(), nullptr);
-    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Count(), 3);
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("user.act")));
+    EXPECT_EQ(m_pMain->MDIGetActive(), background);
+    EXPECT_EQ(m_pMain->GetMenu()->GetSafeHmenu(), mainMenu);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
 }
 
 // ---------------------------------------------------------------------------
