@@ -206,6 +206,7 @@ TEST_F(AttributesFrameTest, AttrDatIsTheFormatByteAndTheTwoTipFlags)
 // each by its own flag.
 TEST_F(AttributesFrameTest, TheRatingAndResultsScreensHaveTheirOwnTipFlags)
 {
+    StoreRatings();
     WriteNoTips();
     CAttributesFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
@@ -519,12 +520,16 @@ TEST_F(AttributesFrameTest, OpenedToReturnPreviousScreenClosesTheExercise)
 
 TEST_F(AttributesFrameTest, TheOptionsCommandsWorkOnlyOnTheRatingScreen)
 {
+    StoreRatings();
     WriteNoTips();
     CAttributesFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     auto enabled = [&](UINT id) { return harness::UpdateCommand(frame, id).m_bEnabled.value_or(FALSE) != 0; };
-    for (UINT id : {ID_ATTRIBUTES_RESET_LISTS, ID_ATTRIBUTES_USE_ANALYZER, ID_ATTRIBUTES_UNDO_ANALYZER})
-        EXPECT_FALSE(enabled(id)) << id;
+    auto expectAllDisabled = [&] {
+        for (UINT id : {ID_ATTRIBUTES_RESET_LISTS, ID_ATTRIBUTES_USE_ANALYZER, ID_ATTRIBUTES_UNDO_ANALYZER})
+            EXPECT_FALSE(enabled(id)) << id;
+    };
+    expectAllDisabled();
 
     harness::SendCommand(frame, ID_VIEW_ATTRIBUTES_RATE);
     ASSERT_EQ(Shown(frame), RUNTIME_CLASS(CAttributesView));
@@ -534,17 +539,29 @@ TEST_F(AttributesFrameTest, TheOptionsCommandsWorkOnlyOnTheRatingScreen)
     const CRateAttributes* page = frame->GetActiveRatingPage();
     EXPECT_EQ(enabled(ID_ATTRIBUTES_USE_ANALYZER), page && page->HasLifeAnalyzerList() && !page->IsUndoAvailable());
     EXPECT_EQ(enabled(ID_ATTRIBUTES_UNDO_ANALYZER), page && page->IsUndoAvailable());
-    if (page) {
-        EXPECT_TRUE(harness::SendCommand(frame, ID_ATTRIBUTES_RESET_LISTS));
-        EXPECT_TRUE(frame->IsModified());
-    }
-    frame->SetModified(FALSE);
 
     harness::SendCommand(frame, ID_VIEW_ATTRIBUTES_RESULTS);
     ASSERT_EQ(Shown(frame), RUNTIME_CLASS(CAttributesResults));
-    for (UINT id : {ID_ATTRIBUTES_RESET_LISTS, ID_ATTRIBUTES_USE_ANALYZER, ID_ATTRIBUTES_UNDO_ANALYZER})
-        EXPECT_FALSE(enabled(id)) << id;
+    expectAllDisabled();
+    harness::SendCommand(frame, ID_VIEW_PREV_SCREEN);
+    ASSERT_EQ(Shown(frame), RUNTIME_CLASS(CAttributesView));
+
+    // Reset Lists puts the shown page's items back into the neutral list
+    // (the character traits come first): an edit, which a save stores.
+    if (frame->GetActiveRatingPage()) {
+        EXPECT_TRUE(harness::SendCommand(frame, ID_ATTRIBUTES_RESET_LISTS));
+        EXPECT_TRUE(frame->IsModified());
+        m_boxes.Expect("Save the attribute ratings?", IDYES);
+        EXPECT_TRUE(harness::SendCommand(frame, ID_ATTRIBUTES_SAVE));
+        EXPECT_TRUE(m_account.m_AttrTraits.IsAllZero());
+        EXPECT_FALSE(m_account.m_AttrActivities.IsAllZero());
+    } else {
+        EXPECT_TRUE(harness::SendCommand(frame, ID_ATTRIBUTES_RESET_LISTS));
+        EXPECT_FALSE(frame->IsModified());
+    }
     Close(frame);
+    EXPECT_EQ(OpenFrame(), nullptr);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
 }
 
 // ---------------------------------------------------------------------------
