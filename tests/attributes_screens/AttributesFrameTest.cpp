@@ -49,6 +49,26 @@ public:
     const CRuntimeClass* GetViewClass() const override { return &CObject::classCObject; }
 };
 
+// The Career Brainstormer's criteria view as the account sees it: it counts
+// the times it is told to re-read its criteria. Where the component's own
+// class is not linked in, a record of its name stands in for it.
+class CCriteriaViewProbe : public IDocumentView {
+public:
+    CCriteriaViewProbe()
+    {
+        static const CRuntimeClass standIn{"CSearchView", 0, 0xFFFF, nullptr, &CObject::classCObject};
+        if (!CRuntimeClass::FromName(standIn.m_lpszClassName))
+            CClassRegistrar{&standIn};
+        m_pClass = CRuntimeClass::FromName(standIn.m_lpszClassName);
+    }
+    void OnUpdate(IDocumentView*, LPARAM, CObject*) override { ++updates; }
+    const CRuntimeClass* GetViewClass() const override { return m_pClass; }
+    int updates = 0;
+
+private:
+    const CRuntimeClass* m_pClass;
+};
+
 // A rating list of the first attributes of a table with the given values.
 void Fill(CRatingList& list, const AttrEntry* table, const std::vector<int>& values)
 {
@@ -294,10 +314,15 @@ TEST_F(AttributesFrameTest, SaveCopiesTheFramesListsIntoTheAccountAndWritesUserA
     frame->SetModified();
     EXPECT_EQ(harness::UpdateCommand(frame, ID_ATTRIBUTES_SAVE).m_bEnabled, std::optional<BOOL>(TRUE));
 
+    // An open criteria view re-reads the ratings only once they are saved.
+    CCriteriaViewProbe criteria;
+    m_account.AddView(&criteria);
+
     // No: nothing reaches the account, nor user.act.
     m_boxes.Expect("Save the attribute ratings?", IDNO);
     EXPECT_TRUE(harness::SendCommand(frame, ID_ATTRIBUTES_SAVE));
     EXPECT_FALSE(frame->IsModified());
+    EXPECT_EQ(criteria.updates, 0);
     EXPECT_EQ(Items(m_account.m_AttrTraits),
               (std::vector<std::pair<int, int>>{{g_TraitTable[0].id, 1}, {g_TraitTable[1].id, -2}}));
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("user.act")));
@@ -310,6 +335,8 @@ TEST_F(AttributesFrameTest, SaveCopiesTheFramesListsIntoTheAccountAndWritesUserA
     EXPECT_EQ(Items(m_account.m_AttrActivities), Items(frame->GetActivities()));
     EXPECT_EQ(Items(m_account.m_AttrTraits), Items(frame->GetTraits()));
     EXPECT_EQ(Items(m_account.m_AttrContexts), Items(frame->GetContexts()));
+    EXPECT_EQ(criteria.updates, 1);
+    m_account.RemoveView(&criteria);
 
     CAccountDoc stored;
     ASSERT_TRUE(stored.OnOpenDocument(m_dir.File("user.act").c_str()));
