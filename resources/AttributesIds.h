@@ -6,6 +6,15 @@
 #define IDR_ATTRIBUTES_FRAME 865
 #define IDR_ATTRIBUTES_TOOLBAR 499
 #define ID_ATTRIBUTES_CLOSE 32898
+// The frame's own commands: File/Save, the rating screen and the results
+// in the View menu, and the Options menu's commands on the rating page
+// shown.
+#define ID_ATTRIBUTES_SAVE 32896
+#define ID_VIEW_ATTRIBUTES_RATE 32905
+#define ID_VIEW_ATTRIBUTES_RESULTS 32904
+#define ID_ATTRIBUTES_RESET_LISTS 32901
+#define ID_ATTRIBUTES_USE_ANALYZER 32902
+#define ID_ATTRIBUTES_UNDO_ANALYZER 32903
 
 // The introduction screen and its picture.
 #define IDD_INTRO_ATTRIBUTES 807

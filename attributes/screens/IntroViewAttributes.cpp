@@ -8,16 +8,21 @@ IMPLEMENT_DYNCREATE(CIntroViewAttributes, CIntroView)
 
 const char* const CIntroViewAttributes::kRtfText =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "\\pard\\plain\\f0\\fs22 If you can invest more time, the Life Analyzer is another way to find "
-    "out how you feel about these attributes: it learns them from a journal of your own experiences.\\par}";
+    "\\pard\\plain\\f0\\fs22 If you can invest more time, the Life Analyzer is an alternate way to rate "
+    "these attributes: it learns how you feel about them from a journal of your own experiences.\\par"
+    "\\pard\\sb120\\plain\\f0\\fs22 Once you have made entries there, the \\b Use Life Analyzer Results\\b0  "
+    "button on each rating page moves the attributes into the boxes for you, and you can still change any of "
+    "them afterwards.\\par}";
 
 namespace {
 
 const char* const kTitleRtf =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
     "\\pard\\qc\\plain\\f0\\fs27\\b Attribute Ratings Introduction\\par"
-    "\\pard\\sb80\\plain\\f0\\fs22 Drag each attribute card onto the scale at the place that shows "
-    "how much you like it.\\par}";
+    "\\pard\\sb80\\plain\\f0\\fs20 Put each of the character traits, activities, and work contexts "
+    "(\"attributes\") into one of the five boxes, representing a range of feelings from most positive to most "
+    "negative.  Click on and drag the words to the box that most accurately describes how you feel about the "
+    "attribute.\\par}";
 
 }   // namespace
 

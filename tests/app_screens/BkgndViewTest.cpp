@@ -33,25 +33,25 @@ IMPLEMENT_DYNCREATE(CBkgndTestFrame, CSerialFrame)
 
 // A component's frame and first view for a stand-in launcher; the view
 // notes the start index its launcher held while it was made.
+// Notes the launcher's start index while it is made, whatever screen it
+// opens on (the screen named by the opener is the component's own).
 class CComponentTestFrame : public CSerialFrame {
     DECLARE_DYNCREATE(CComponentTestFrame)
 public:
+    static inline int s_startIndex = -2;
     CComponentTestFrame() { SetFrameInfo("Component", "", "", 32813); }
-    BOOL LoadData() override { return TRUE; }
+    BOOL LoadData() override
+    {
+        for (int i = 0; i < LAUNCHER_COUNT; ++i)
+            if (CTestLauncher* launcher = CTestLauncher::Get(i))
+                s_startIndex = launcher->GetPendingIndex();
+        return TRUE;
+    }
 };
 IMPLEMENT_DYNCREATE(CComponentTestFrame, CSerialFrame)
 
 class CComponentTestView : public CIntroViewJournal {
     DECLARE_DYNCREATE(CComponentTestView)
-public:
-    static inline int s_startIndex = -2;
-    void OnInitialUpdate() override
-    {
-        CIntroViewJournal::OnInitialUpdate();
-        for (int i = 0; i < LAUNCHER_COUNT; ++i)
-            if (CTestLauncher* launcher = CTestLauncher::Get(i))
-                s_startIndex = launcher->GetPendingIndex();
-    }
 };
 IMPLEMENT_DYNCREATE(CComponentTestView, CIntroViewJournal)
 
@@ -403,9 +403,9 @@ TEST_F(BkgndViewLaunchTest, OpenedToReturnTheExerciseClosesItselfWhenDone)
     CBkgndView* view = Show(TRUE);
     ASSERT_NE(view, nullptr);
     Place(LAUNCHER_ATTRIBUTES);
-    CComponentTestView::s_startIndex = -2;
+    CComponentTestFrame::s_startIndex = -2;
     ASSERT_TRUE(view->OpenAttributeRatings(2, TRUE));
-    EXPECT_EQ(CComponentTestView::s_startIndex, 2);   // the work contexts tab
+    EXPECT_EQ(CComponentTestFrame::s_startIndex, 2);   // the work contexts tab
     CSerialFrame* frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->GetCompletionCallback());
@@ -414,9 +414,9 @@ TEST_F(BkgndViewLaunchTest, OpenedToReturnTheExerciseClosesItselfWhenDone)
     EXPECT_EQ(OpenFrame(), nullptr);
 
     // The exercise's own message opens the first tab, for good.
-    CComponentTestView::s_startIndex = -2;
+    CComponentTestFrame::s_startIndex = -2;
     EXPECT_EQ(view->SendMessage(WM_OPEN_ATTRIBUTES, 0, 0), 0);
-    EXPECT_EQ(CComponentTestView::s_startIndex, 0);
+    EXPECT_EQ(CComponentTestFrame::s_startIndex, 0);
     ASSERT_NE(OpenFrame(), nullptr);
     EXPECT_FALSE(OpenFrame()->GetCompletionCallback());
     OpenFrame()->DestroyWindow();

@@ -41,6 +41,7 @@
 #include "platform/ui/frames/View.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/framework/ProgramMainFrame.h"
 #include "tests/support/TempDir.h"
 
 // An introduction that notes the Attribute Ratings launcher's pending index
@@ -136,20 +137,11 @@ class TestLauncherTest : public testing::Test {
 protected:
     TestLauncherTest()
     {
-        RegisterFrameworkResources();
-        RegisterFrameworkPictures();
+        m_pMain = OpenProgramMainFrame(m_app);
         RegisterComponentScreens();
         CTestLauncher::RegisterResources();
-        GetStockBrushes().CreateFonts();
-        GetStockBrushes().CreateBrushes();
-        m_pMain = new CMainFrame;
-        if (!m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
-            ADD_FAILURE() << "no main window";
-            m_pMain = nullptr;
+        if (!m_pMain)
             return;
-        }
-        m_pMain->ShowWindow(SW_SHOW);
-        m_app.m_pMainWnd = m_pMain;
 
         m_pAccount = new CAccountDoc;
         m_pAccount->SetPathName(m_dir.File("user.act").c_str());
@@ -171,11 +163,7 @@ protected:
         for (const ComponentCase& c : kComponents)
             CTestLauncher::Set(c.launcher, nullptr);
         CTestLauncher::SetLoginFunction(nullptr);
-        if (m_pMain && IsWindow(m_pMain->GetSafeHwnd()))
-            m_pMain->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        harness::DeliverPosted();
-        CMessageQueue::TakeQuit();
+        CloseProgramMainFrame(m_app, m_pMain);
         SetCurrentAccount(nullptr);
         m_pAccount->m_bAutoDelete = false;
         m_pAccount->RemoveView(&m_holder);
@@ -305,6 +293,10 @@ TEST_F(TestLauncherTest, OpeningWhileNobodyIsLoggedInRunsTheLoginFirst)
 TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToolbarAndMenu)
 {
     for (const ComponentCase& c : kComponents) {
+        // The Attribute Ratings' frame runs its whole exercise and keeps a
+        // data file; its own tests cover its screens.
+        if (c.launcher == LAUNCHER_ATTRIBUTES)
+            continue;
         SCOPED_TRACE(c.frameName);
         CSerialFrame* frame = Launcher(c.launcher)->Open();
         ASSERT_NE(frame, nullptr);
@@ -344,13 +336,7 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
         };
         // The Next Screen button shows its last-screen picture on the last
         // introduction.
-        auto nextImage = [&] {
-            UINT id = 0;
-            UINT style = 0;
-            int image = -1;
-            bar.GetButtonInfo(bar.CommandToIndex(ID_VIEW_NEXT_SCREEN), id, style, image);
-            return image;
-        };
+        auto nextImage = [&] { return NextScreenImage(bar); };
         expectShown(0);
         for (int i = 1; i < count; ++i) {
             harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);

@@ -26,6 +26,7 @@
 #include "platform/ui/frames/View.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/framework/MenuChecks.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -574,15 +575,7 @@ namespace {
 // is a separator.
 TEST_F(MainFrameTest, ShowsTheMainMenu)
 {
-    struct Item {
-        const char* text;
-        UINT id;
-    };
-    struct Popup {
-        const char* title;
-        std::vector<Item> items;
-    };
-    const Popup popups[] = {
+    const std::vector<MenuPopupCheck> popups = {
         {"User",
          {{"Log &Out", 33074},
           {"&Modify", 33073},
@@ -615,24 +608,7 @@ TEST_F(MainFrameTest, ShowsTheMainMenu)
     ASSERT_NE(main, nullptr);
     CMenu* menu = main->GetMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), std::size(popups));
-    for (std::size_t p = 0; p < std::size(popups); ++p) {
-        SCOPED_TRACE(popups[p].title);
-        CString title;
-        menu->GetMenuString(static_cast<UINT>(p), title, MF_BYPOSITION);
-        EXPECT_STREQ(title.GetString(), popups[p].title);
-        CMenu* popup = menu->GetSubMenu(static_cast<int>(p));
-        ASSERT_NE(popup, nullptr);
-        ASSERT_EQ(popup->GetMenuItemCount(), popups[p].items.size());
-        for (std::size_t i = 0; i < popups[p].items.size(); ++i) {
-            SCOPED_TRACE("item " + std::to_string(i));
-            const Item& want = popups[p].items[i];
-            EXPECT_EQ(popup->GetMenuItemID(static_cast<int>(i)), want.id);
-            CString text;
-            popup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-            EXPECT_STREQ(text.GetString(), want.text ? want.text : "");
-        }
-    }
+    ExpectMenu(menu, popups);
     // The program keeps no list of windows, so there is no Window menu.
     for (UINT p = 0; p < menu->GetMenuItemCount(); ++p) {
         CString title;
