@@ -50,3 +50,11 @@
 #define IDC_CATEGORY_DESCRIPTION 873
 #define IDC_CATEGORY_DESCRIPTION_FRAME 874
 #define IDC_CAREER_CATEGORY_NAME 818
+
+// The crosswalk dialog with its O*NET and DOT code lists under their
+// caption panels.
+#define IDD_CROSSWALK 789
+#define IDC_CROSSWALK_ONET_LIST 841
+#define IDC_CROSSWALK_DOT_LIST 768
+#define IDC_CROSSWALK_ONET_CAPTION 943
+#define IDC_CROSSWALK_DOT_CAPTION 944
