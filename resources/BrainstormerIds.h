@@ -51,8 +51,11 @@
 #define IDC_CATEGORY_DESCRIPTION_FRAME 874
 #define IDC_CAREER_CATEGORY_NAME 818
 
-// The crosswalk dialog with its O*NET and DOT code lists under their
-// caption panels.
+// The Occupational Outlook Handbook link: the dialog that changes the
+// handbook's base address and its edit, and the crosswalk dialog with its
+// O*NET and DOT code lists under their caption panels.
+#define IDD_OOH_URL 171
+#define IDC_OOH_URL 8014
 #define IDD_CROSSWALK 789
 #define IDC_CROSSWALK_ONET_LIST 841
 #define IDC_CROSSWALK_DOT_LIST 768

@@ -40,6 +40,7 @@
 #include "brainstormer/screens/CrosswalkDlg.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "brainstormer/screens/OOHUrlDlg.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
@@ -289,8 +290,9 @@ void RenderCategoryDialogs(CWnd* mainWnd)
     RenderDialog(howIMatch, CCareerAttributesDlg::IDD, "career-attributes");
 }
 
-// The handbook link's dialogs: a career's code crosswalks.
-void RenderHandbookDialogs(CWnd*)
+// The handbook link's dialogs: a career's code crosswalks and the change
+// of the handbook's address.
+void RenderHandbookDialogs(CWnd* mainWnd)
 {
     CareerSpec career;
     career.title = "Accountants and Auditors";
@@ -308,6 +310,8 @@ void RenderHandbookDialogs(CWnd*)
     }
     CCrosswalkDlg crosswalks(table, 0);
     RenderDialog(crosswalks, CCrosswalkDlg::IDD, "crosswalks");
+    COOHUrlDlg url("https://www.bls.gov/ooh/", mainWnd);
+    RenderDialog(url, COOHUrlDlg::IDD, "change-ooh-url");
 }
 
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
