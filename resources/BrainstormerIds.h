@@ -73,3 +73,14 @@
 // question mark of the weakest matches (12 x 13).
 #define IDB_CAREER_STARS 509
 #define IDB_CAREER_QUESTION_MARK 940
+
+// The Occupational Outlook Handbook link: the dialog that changes the
+// handbook's base address and its edit, and the crosswalk dialog with its
+// O*NET and DOT code lists under their caption panels.
+#define IDD_OOH_URL 171
+#define IDC_OOH_URL 8014
+#define IDD_CROSSWALK 789
+#define IDC_CROSSWALK_ONET_LIST 841
+#define IDC_CROSSWALK_DOT_LIST 768
+#define IDC_CROSSWALK_ONET_CAPTION 943
+#define IDC_CROSSWALK_DOT_CAPTION 944

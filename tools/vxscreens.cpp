@@ -43,8 +43,10 @@
 #include "brainstormer/screens/CareerAttributesDlg.h"
 #include "brainstormer/screens/CareerCategoriesDlg.h"
 #include "brainstormer/screens/CategoryAttributesDlg.h"
+#include "brainstormer/screens/CrosswalkDlg.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "brainstormer/screens/OOHUrlDlg.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
@@ -294,6 +296,30 @@ void RenderCategoryDialogs(CWnd* mainWnd)
     RenderDialog(howIMatch, CCareerAttributesDlg::IDD, "career-attributes");
 }
 
+// The handbook link's dialogs: a career's code crosswalks and the change
+// of the handbook's address.
+void RenderHandbookDialogs(CWnd* mainWnd)
+{
+    CareerSpec career;
+    career.title = "Accountants and Auditors";
+    career.description = "Prepare and examine financial records.";
+    career.crosswalk1 = "13-2011.00\tAccountants and Auditors\t13-2011.01\tAccountants\t13-2011.02\tAuditors";
+    career.crosswalk2 = "160.162-018\tAccountant\t160.162-022\tAccountant, Budget\t160.167-054\tAuditor";
+    career.oohPath = "business-and-financial/accountants-and-auditors.htm";
+    const std::vector<std::uint8_t> db = WriteCareerDb({career});
+    CareerTable table;
+    DWORD version = 0;
+    if (!table.LoadFromBytes(db.data(), db.size(), "occ.db", &version)) {
+        std::fprintf(stderr, "vxscreens: cannot read the crosswalk career back\n");
+        ++g_failed;
+        return;
+    }
+    CCrosswalkDlg crosswalks(table, 0);
+    RenderDialog(crosswalks, CCrosswalkDlg::IDD, "crosswalks");
+    COOHUrlDlg url("https://www.bls.gov/ooh/", mainWnd);
+    RenderDialog(url, COOHUrlDlg::IDD, "change-ooh-url");
+}
+
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
 {
     CUserLoginDlg login(TRUE, FALSE, mainWnd);
@@ -535,6 +561,7 @@ int main(int argc, char** argv)
     RenderToolbarSetups(mainFrame);
     RenderShellDialogs(app, mainFrame);
     RenderCategoryDialogs(mainFrame);
+    RenderHandbookDialogs(mainFrame);
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);

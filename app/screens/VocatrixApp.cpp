@@ -6,6 +6,7 @@
 #include "app/AccountDoc.h"
 #include "app/AppPaths.h"
 #include "app/CareerDatabase.h"
+#include "app/HandbookBaseUrl.h"
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "app/screens/AboutDlg.h"
@@ -135,8 +136,10 @@ BOOL CVocatrixApp::InitInstance()
     // before the frame exists writes the options as they were loaded.
     m_frameOptions.rcFrame = m_options.m_rcFrame;
     m_frameOptions.bMaximized = m_options.m_bMaximized;
-    if (!ReadInstallation(&m_strOohBaseUrl))
+    CString oohBaseUrl;
+    if (!ReadInstallation(&oohBaseUrl))
         return FALSE;
+    SetOohBaseUrl(oohBaseUrl);
     if (!RegisterBrowserSettings())
         return FALSE;
     g_bDeferredMsgQueueActive = FALSE;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/HandbookBaseUrl.h"
 #include "app/MessageBoxRoutine.h"
 #include "framework/MainFrameOptions.h"
 #include "framework/StockBrushes.h"
@@ -59,7 +60,8 @@ public:
 
     const CAppOptions& GetOptions() const { return m_options; }
     CAppOptions& GetOptions() { return m_options; }
-    const CString& GetOohBaseUrl() const { return m_strOohBaseUrl; }
+    // The handbook's base address of this run (app/HandbookBaseUrl.h).
+    const CString& GetOohBaseUrl() const { return ::GetOohBaseUrl(); }
 
     // Opens a page of the system folder in the web browser.
     void OpenLocalPage(const char* fileName);
@@ -118,7 +120,6 @@ private:
     CInstanceLock m_instanceLock;
     CAppOptions m_options;
     CMainFrameOptions m_frameOptions;
-    CString m_strOohBaseUrl;
     BOOL m_bAdministrator = FALSE;
     CStockBrushes m_stockBrushes;
     std::unique_ptr<Presenter> m_pPresenter;
