@@ -4,6 +4,7 @@
 // exercise's frame on an account.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/frames/CreateContext.h"
@@ -114,6 +116,7 @@ protected:
             m_main.DestroyWindow();
         m_app.m_pMainWnd = nullptr;
         harness::DeliverPosted();
+        CMessageQueue::TakeQuit();   // destroying the main window asked for the end
         SetCurrentAccount(nullptr);
     }
 
@@ -395,19 +398,35 @@ TEST_F(AttributesResultsTest, TheResultsScreenIsMadeAsItsTemplateSays)
                         "category"),
               0);
     EXPECT_FALSE(results->GetIntroText().IsVScrollBarShown());
+}
 
-    // One tip, at the list: its arrow at the left edge, 20 below the top.
-    results->SetupTipGuide();
+TEST_F(AttributesResultsTest, TheTipsCommandPicksTheOneTipAtTheCategoryList)
+{
+    CAttributesResults* results = ShowResults();
+    ASSERT_NE(results, nullptr);
+    const CRect line = LineRect(results, 5);
+    // The click lands while pick mode's loop runs.
+    QTimer::singleShot(30, [results, line]() { harness::Click(results, line.CenterPoint()); });
+    harness::CScriptedDialogs dialogs;
+    EXPECT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_TIPS));
+    harness::DeliverPosted();
+
     CTipGuide* guide = results->GetTipGuide();
     ASSERT_NE(guide, nullptr);
     EXPECT_STREQ(guide->GetTitle(), "Attribute Analysis");
     EXPECT_STREQ(guide->GetAction(), "continue");
-    CRect screenList;
-    list->GetWindowRect(&screenList);
+    EXPECT_EQ(guide->GetCurrentTip(), 0);
+    EXPECT_TRUE(guide->IsPicked());
+    EXPECT_NE(guide->GetBalloon(), nullptr);
+    // The pick opened no category.
+    EXPECT_TRUE(dialogs.Opened().empty());
+    // The tip's own arrow: at the list's left edge, 20 below its top.
+    CRect list;
+    results->GetCategoryList()->GetWindowRect(&list);
     const TipEntry& tip = guide->GetTipList()[0];
-    EXPECT_EQ(CPoint(tip.x, tip.y), CPoint(screenList.left, screenList.top + 20));
-    EXPECT_EQ(guide->TipAtPoint(screenList.CenterPoint().x, screenList.CenterPoint().y), 0);
+    EXPECT_EQ(CPoint(tip.x, tip.y), CPoint(list.left, list.top + 20));
     EXPECT_EQ(guide->GetTipList()[1].direction, TipEntry::kEndDirection);
+    guide->HideTip();
 }
 
 TEST_F(AttributesResultsTest, TheResultsLieOnTheRepeatedBackgroundWithTheListOnWhite)
