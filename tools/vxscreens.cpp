@@ -390,6 +390,15 @@ void RenderAttributesResults(CMainFrame* mainFrame)
     } else {
         hideTour();
         Save(mainFrame, "attributes-results");
+        // The tour's one tip, at the category list.
+        auto* results = static_cast<CAttributesResults*>(frame->GetActiveView());
+        results->StartTipGuide(TRUE);
+        if (CTipBalloonDlg* balloon = results->GetTipGuide()->GetBalloon()) {
+            const CRect strip = balloon->GetStripRect();
+            harness::Click(balloon, strip.CenterPoint());
+            Save(mainFrame, "attributes-results-tip");
+        }
+        hideTour();
         frame->ShowView(RUNTIME_CLASS(CAttributesEnd), TRUE);
         hideTour();
         Save(mainFrame, "attributes-summary");
