@@ -1,7 +1,6 @@
 #include "attributes/screens/AttributesResults.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/AccountDoc.h"
 #include "attributes/screens/AttributesFrame.h"
