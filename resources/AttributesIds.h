@@ -58,3 +58,22 @@
 // The results screen (the career categories by match) and the summary.
 #define IDD_ATTRIBUTES_RESULTS 785
 #define IDD_ATTRIBUTES_END 784
+// The results screen's controls: its anchor and the control that holds
+// the focus while the screen is made (both hidden); the category list, its
+// panel and the introduction take the Career Brainstormer's
+// IDC_CATEGORY_LIST_PLACE, IDC_CATEGORY_LIST_PANEL and the rich text
+// placeholder.
+#define IDC_RESULTS_ANCHOR 867
+#define IDC_RESULTS_FOCUS 868
+// The light green panel the introduction lies on.
+#define IDC_RESULTS_INTRO_PANEL 869
+// The summary's controls: its anchor (hidden), the panels behind the three
+// lists (IDC_ATTR_TRAITS, IDC_ATTR_ACTIVITIES, IDC_ATTR_CONTEXTS) and the
+// caption panels above them.
+#define IDC_SUMMARY_ANCHOR 1028
+#define IDC_SUMMARY_TRAITS_PANEL 742
+#define IDC_SUMMARY_ACTIVITIES_PANEL 632
+#define IDC_SUMMARY_CONTEXTS_PANEL 511
+#define IDC_SUMMARY_TRAITS_CAPTION 516
+#define IDC_SUMMARY_ACTIVITIES_CAPTION 633
+#define IDC_SUMMARY_CONTEXTS_CAPTION 518

@@ -33,7 +33,9 @@
 #include "app/screens/VocatrixApp.h"
 #include "app/screens/WelcomeAdminDlg.h"
 #include "app/screens/WelcomeMsgDlg.h"
+#include "attributes/screens/AttributesEnd.h"
 #include "attributes/screens/AttributesPropSheet.h"
+#include "attributes/screens/AttributesResults.h"
 #include "attributes/screens/AttributesView.h"
 #include "attributes/screens/IntroViewAttributes.h"
 #include "attributes/screens/RateAttributes.h"
@@ -62,6 +64,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/harness/TestHarness.h"
+#include "vocabulary/AttrTable.h"
 
 // The Plane Flight introduction with two tips on it, so that the tip
 // guide's balloons can be shown on a real screen.
@@ -420,6 +423,105 @@ void RenderRatingScreen(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// A sample student's Attribute Ratings: every attribute of the table, the
+// ones named here in their group and the rest neutral.
+struct DemoRating {
+    const char* name;
+    int group;
+};
+
+void RateDemo(CRatingList& list, const AttrEntry* table, std::initializer_list<DemoRating> rated)
+{
+    std::vector<RatingItem> items;
+    for (const AttrEntry* entry = table; entry->name; ++entry)
+        items.push_back({entry->id, 0});
+    for (const DemoRating& rating : rated)
+        for (RatingItem& item : items)
+            if (item.id == CAttrTable(table).IdFromName(rating.name))
+                item.value = rating.group;
+    list.SetItems(items.data(), static_cast<int>(items.size()));
+}
+
+// The Attribute Ratings' results and summary for a student who likes
+// working with people and ideas, then the summary again before the work
+// contexts were rated.
+void RenderAttributesResults(CMainFrame* mainFrame)
+{
+    CAccountDoc* account = GetCurrentAccount();
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_ATTRIBUTES);
+    if (!account || !launcher) {
+        std::fprintf(stderr, "vxscreens: the Attribute Ratings cannot be opened\n");
+        ++g_failed;
+        return;
+    }
+    RateDemo(account->m_AttrTraits, g_TraitTable,
+             {{"creative", 2},
+              {"good at communicating", 2},
+              {"good with people", 2},
+              {"sensitive to others", 2},
+              {"intellectually curious", 1},
+              {"open-minded", 1},
+              {"good at writing", 1},
+              {"self-motivated", 1},
+              {"self-confident", -1},
+              {"manually dexterous", -1},
+              {"assertive/aggressive", -2},
+              {"good at math", -2}});
+    RateDemo(account->m_AttrActivities, g_ActivityTable,
+             {{"helping others", 2},
+              {"instructing/teaching", 2},
+              {"active listening", 2},
+              {"motivating others", 1},
+              {"coordinating/planning", 1},
+              {"problem solving", 1},
+              {"negotiating", -1},
+              {"analyzing", -1},
+              {"using equipment", -2},
+              {"spatial visualization", -2}});
+    RateDemo(account->m_AttrContexts, g_ContextTable,
+             {{"with young people", 2},
+              {"allows self-expression", 2},
+              {"socially interactive", 1},
+              {"allows independence", 1},
+              {"involves routine", -1},
+              {"competitive", -2}});
+
+    CSerialFrame* frame = launcher->Open(RUNTIME_CLASS(CAttributesResults), -1);
+    const auto hideTour = [frame] {
+        if (auto* view = dynamic_cast<CFormViewEx*>(frame->GetActiveView()); view && view->GetTipGuide())
+            view->GetTipGuide()->HideTip();
+        harness::PumpFor(20);
+    };
+    if (!frame || !dynamic_cast<CAttributesResults*>(frame->GetActiveView())) {
+        std::fprintf(stderr, "vxscreens: the Attribute Ratings' results could not be shown\n");
+        ++g_failed;
+    } else {
+        hideTour();
+        Save(mainFrame, "attributes-results");
+        // The tour's one tip, at the category list.
+        auto* results = static_cast<CAttributesResults*>(frame->GetActiveView());
+        results->StartTipGuide(TRUE);
+        if (CTipBalloonDlg* balloon = results->GetTipGuide()->GetBalloon()) {
+            const CRect strip = balloon->GetStripRect();
+            harness::Click(balloon, strip.CenterPoint());
+            Save(mainFrame, "attributes-results-tip");
+        }
+        hideTour();
+        frame->ShowView(RUNTIME_CLASS(CAttributesEnd), TRUE);
+        hideTour();
+        Save(mainFrame, "attributes-summary");
+        account->m_AttrContexts.RemoveAll();
+        frame->ShowView(RUNTIME_CLASS(CAttributesEnd), TRUE);
+        hideTour();
+        Save(mainFrame, "attributes-summary-unrated");
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+    account->m_AttrTraits.RemoveAll();
+    account->m_AttrActivities.RemoveAll();
+    account->m_AttrContexts.RemoveAll();
+}
+
 // The tip guide: its introduction balloon, then its first tip with the
 // arrow.
 void RenderTipGuide(CMainFrame* mainFrame)
@@ -565,6 +667,7 @@ int main(int argc, char** argv)
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
+    RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);
 

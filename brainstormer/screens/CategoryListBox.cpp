@@ -25,9 +25,9 @@ int LeadingNumber(const char* text) { return std::atoi(text); }
 
 }   // namespace
 
-void CCategoryListBox::PlaceInDialog(CDialog* dialog)
+void CCategoryListBox::PlaceInDialog(CWnd* dialog)
 {
-    CWnd* place = dialog ? dialog->GetDialogItem(IDC_CATEGORY_LIST_PLACE) : nullptr;
+    CWnd* place = dialog ? dialog->GetDlgItem(IDC_CATEGORY_LIST_PLACE) : nullptr;
     if (!place)
         return;
     CRect rect;

@@ -11,7 +11,6 @@
 #include "platform/ui/dialogs/DialogItems.h"
 
 class CDC;
-class CDialog;
 class CSearchCriteria;
 
 class CCategoryListBox : public CMouseRelayListBox {
@@ -21,9 +20,10 @@ public:
     static constexpr DWORD kStyle =
         WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
 
-    // Takes the place and font of the dialog's placeholder static, which
-    // shrinks to nothing; the 16 lines fill the list's height.
-    void PlaceInDialog(CDialog* dialog);
+    // Takes the place and font of the placeholder static of the owner (a
+    // dialog or a form view), which shrinks to nothing; the 16 lines fill
+    // the list's height.
+    void PlaceInDialog(CWnd* dialog);
     // Refills the list from the 16 category scores (-999 eliminated).
     static void FillCategoryList(CListBox* list, const float scores[16]);
     // Inserts a scored line above the first line whose number is not

@@ -23,23 +23,13 @@
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/BrainstormerIds.h"
+#include "tests/support/ListBoxTexts.h"
 #include "vocabulary/AttrTables.h"
 #include "vocabulary/CareerCategory.h"
 
 namespace {
 
 constexpr float kEliminated = -999.0f;
-
-std::vector<std::string> Lines(CListBox* list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString text;
-        list->GetText(i, text);
-        lines.emplace_back(text.GetString());
-    }
-    return lines;
-}
 
 std::string WindowText(CWnd* wnd)
 {
@@ -116,7 +106,7 @@ TEST_F(CategoryDialogsTest, CategoriesAreListedByPercentageWithTiesHigherIndexFi
     dialogs.AnswerOnce(CCareerCategoriesDlg::IDD, [&](CDialog& dlg) {
         auto* list = static_cast<CCareerCategoriesDlg&>(dlg).GetCategoryList();
         CCategoryListBox::FillCategoryList(list, scores);
-        lines = Lines(list);
+        lines = ListBoxTexts(list);
         return IDOK;
     });
     CCareerCategoriesDlg dlg(&m_criteria, "{\\rtf1 Career categories}", nullptr);
@@ -188,7 +178,7 @@ TEST_F(CategoryDialogsTest, ClickingAnEliminatedCategoryShowsTheEliminatedCatego
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(CCareerCategoriesDlg::IDD, [&](CDialog& dlg) {
         auto* list = static_cast<CCareerCategoriesDlg&>(dlg).GetCategoryList();
-        lines = Lines(list);
+        lines = ListBoxTexts(list);
         CRect r;
         list->GetItemRect(list->GetCount() - 1, &r);
         list->MapWindowPoints(&dlg, &r);
@@ -262,7 +252,7 @@ TEST_F(CategoryDialogsTest, PositiveAttributesGetThePlusNegativeTheMinusAndNeutr
     dialogs.AnswerOnce(CCategoryAttributesDlg::IDD, [&](CDialog& dlg) {
         auto& attributes = static_cast<CCategoryAttributesDlg&>(dlg);
         dlg.UpdateWindow();
-        lines = Lines(&attributes.m_lbActivities);
+        lines = ListBoxTexts(&attributes.m_lbActivities);
         for (int line = 0; line < 3; ++line) {
             CRect r;
             attributes.m_lbActivities.GetItemRect(line, &r);
@@ -320,10 +310,10 @@ TEST_F(CategoryDialogsTest, HowIMatchListsTheCareersAttributesAndBothStylesOfAnE
         auto& how = static_cast<CCareerAttributesDlg&>(dlg);
         caption = WindowText(&dlg);
         category = PanelCaption(dlg, IDC_CAREER_CATEGORY_NAME);
-        styleLines = Lines(&how.m_lbStyles);
-        typeLines = Lines(&how.m_lbTypes);
-        interestLines = Lines(&how.m_lbInterests);
-        activityLines = Lines(&how.m_lbActivities);
+        styleLines = ListBoxTexts(&how.m_lbStyles);
+        typeLines = ListBoxTexts(&how.m_lbTypes);
+        interestLines = ListBoxTexts(&how.m_lbInterests);
+        activityLines = ListBoxTexts(&how.m_lbActivities);
         stylesEnabled =
             how.m_lbStyles.IsWindowEnabled() && dlg.GetDialogItem(IDC_ATTR_STYLES_CAPTION)->IsWindowEnabled();
         interestsEnabled = how.m_lbInterests.IsWindowEnabled();
