@@ -1,5 +1,7 @@
 #include "platform/ui/controls/ListCtrl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -60,6 +62,23 @@ public:
 
 protected:
     void PostNcDestroy() override { delete this; }
+};
+
+// The mouse wheel over the rows works the vertical bar, as over any list.
+class CWheelToBar : public QObject {
+public:
+    CWheelToBar(QScrollBar* bar, QObject* parent) : QObject(parent), m_pBar(bar) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !m_pBar->isVisible())
+            return false;
+        QCoreApplication::sendEvent(m_pBar, event);
+        return true;
+    }
+
+private:
+    QScrollBar* m_pBar;
 };
 
 CHeaderCtrl* HeaderOf(const CWnd* wnd) { return dynamic_cast<CHeaderCtrl*>(CWnd::FromHandle(StateOf(wnd).header)); }
@@ -380,6 +399,7 @@ QWidget* CListCtrl::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     auto* bar = new QScrollBar(Qt::Vertical, widget);
     bar->setObjectName(kBarName);
     bar->hide();
+    client->installEventFilter(new CWheelToBar(bar, client));
     // The user drags the bar. The widget may outlive the window by a moment
     // (its deletion waits for Qt), so the window is looked up first.
     QObject::connect(bar, &QScrollBar::valueChanged, widget, [widget](int value) {

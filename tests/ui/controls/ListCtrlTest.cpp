@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -298,6 +301,17 @@ TEST_F(ListCtrlTest, TheScrollBarComesWithMoreRowsThanThePageAndNarrowsTheClient
     ASSERT_TRUE(list.EnsureVisible(0, FALSE));
     EXPECT_EQ(list.GetTopIndex(), 0);
     list.Scroll(CSize(0, 100 * kOwnerRowHeight));
+    EXPECT_EQ(list.GetTopIndex(), 1);
+    list.Scroll(CSize(0, -kOwnerRowHeight));
+    EXPECT_EQ(list.GetTopIndex(), 0);
+
+    // The wheel over the rows scrolls them.
+    const CPoint over = CentreOf(list, 1);
+    QWidget* rows = list.GetWidget()->childAt(over.x, over.y);
+    ASSERT_NE(rows, nullptr);
+    QWheelEvent wheel(QPointF(over.x, over.y), QPointF(rows->mapToGlobal(QPoint(over.x, over.y))), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rows, &wheel);
     EXPECT_EQ(list.GetTopIndex(), 1);
 
     list.DeleteItem(0);
