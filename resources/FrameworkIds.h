@@ -137,7 +137,8 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 // toolbars (up, pressed); the tip guide's button strips under a balloon's
 // text, its curved arrows (one per corner, up-left, down-left, up-right,
 // down-right) and the pick mode's help cursor; the pointing hand over list
-// items that explain their entries.
+// items that explain their entries; the report lists' sort arrows (two
+// halves side by side: left for one direction, right for the other).
 #define IDB_HELP_UP 549
 #define IDB_HELP_DOWN 556
 #define IDB_TIP_STRIP_ALL 583
@@ -153,6 +154,7 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define IDB_TIP_ARROW_DOWN_RIGHT 587
 #define IDB_HELP_CURSOR 596
 #define IDB_POINTING_HAND 436
+#define IDB_SORT_ARROWS 512
 
 // The five weight lists of a weight-list page's template.
 #define IDC_WEIGHT_PLUS2 766

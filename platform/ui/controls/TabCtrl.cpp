@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/controls/ControlDrawing.h"
 #include "platform/ui/draw/Brush.h"
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/Font.h"
@@ -93,15 +94,6 @@ CRect TabRect(const TabLayout& layout, const TabState& state, int index)
     return rect;
 }
 
-void Line(CDC& dc, int x1, int y1, int x2, int y2, COLORREF color)
-{
-    CPen pen(PS_SOLID, 1, color);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-    dc.SelectObject(old);
-}
-
 void PaintTab(CWnd* wnd, CDC& dc, const TabState& state, const TabLayout& layout, int index)
 {
     const CRect rect = TabRect(layout, state, index);
@@ -110,9 +102,9 @@ void PaintTab(CWnd* wnd, CDC& dc, const TabState& state, const TabLayout& layout
     const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
     const int bottom = selected ? layout.FrameTop() + 1 : rect.bottom;
     dc.FillSolidRect(rect.left, rect.top, rect.Width(), bottom - rect.top, GetSysColor(COLOR_BTNFACE));
-    Line(dc, rect.left, bottom, rect.left, rect.top, light);
-    Line(dc, rect.left, rect.top, rect.right - 1, rect.top, light);
-    Line(dc, rect.right - 1, rect.top, rect.right - 1, bottom, dark);
+    DrawControlLine(dc, rect.left, bottom, rect.left, rect.top, light);
+    DrawControlLine(dc, rect.left, rect.top, rect.right - 1, rect.top, light);
+    DrawControlLine(dc, rect.right - 1, rect.top, rect.right - 1, bottom, dark);
 
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_TAB;
@@ -148,10 +140,10 @@ void Paint(CWnd* wnd, const TabState& state)
         dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
     const TabLayout layout = LayOut(wnd, state, client.Width());
     const int top = layout.FrameTop();
-    Line(dc, 0, client.bottom - 1, 0, top, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Line(dc, 0, top, client.right - 1, top, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Line(dc, client.right - 1, top, client.right - 1, client.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
-    Line(dc, 0, client.bottom - 1, client.right, client.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
+    DrawControlLine(dc, 0, client.bottom - 1, 0, top, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawControlLine(dc, 0, top, client.right - 1, top, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawControlLine(dc, client.right - 1, top, client.right - 1, client.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
+    DrawControlLine(dc, 0, client.bottom - 1, client.right, client.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
     // The selected tab last, over its neighbours and the frame's top line.
     for (int i = 0; i < static_cast<int>(state.items.size()); ++i)
         if (i != state.selected)

@@ -1697,6 +1697,21 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL IsWindow(HWND hWnd) { return CWnd::FromHandle(hWnd) ? TRUE : FALSE; }
 
+int GetClassName(HWND hWnd, char* className, int maxCount)
+{
+    const CWnd* wnd = CWnd::FromHandle(hWnd);
+    if (!className || maxCount <= 0)
+        return 0;
+    className[0] = '\0';
+    if (!wnd || !wnd->GetWidget())
+        return 0;
+    const std::string name = wnd->GetWidget()->objectName().toStdString();
+    const std::size_t count = std::min(name.size(), static_cast<std::size_t>(maxCount - 1));
+    std::copy_n(name.data(), count, className);
+    className[count] = '\0';
+    return static_cast<int>(count);
+}
+
 BOOL ReleaseCapture()
 {
     WindowState& state = State();

@@ -552,6 +552,11 @@ private:
 // The window system's names for the same.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL IsWindow(HWND hWnd);
+// The name of the window's class: the object name a control's widget
+// carries ("SysHeader32" ...), empty for the program's plain windows.
+// Copies at most maxCount - 1 characters and a 0; returns the number
+// copied, 0 for a handle without a window.
+int GetClassName(HWND hWnd, char* className, int maxCount);
 // Ends the mouse capture; FALSE when no window had it.
 BOOL ReleaseCapture();
 // Confines the mouse to a screen rectangle (null: no confinement): the

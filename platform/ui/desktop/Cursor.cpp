@@ -24,9 +24,10 @@ struct StandardShape {
 };
 
 constexpr StandardShape kStandard[] = {
-    {IDC_ARROW.id, Qt::ArrowCursor},  {IDC_IBEAM.id, Qt::IBeamCursor},       {IDC_WAIT.id, Qt::WaitCursor},
-    {IDC_CROSS.id, Qt::CrossCursor},  {IDC_UPARROW.id, Qt::UpArrowCursor},   {IDC_SIZEALL.id, Qt::SizeAllCursor},
-    {IDC_NO.id, Qt::ForbiddenCursor}, {IDC_HAND.id, Qt::PointingHandCursor}, {IDC_APPSTARTING.id, Qt::BusyCursor},
+    {IDC_ARROW.id, Qt::ArrowCursor},      {IDC_IBEAM.id, Qt::IBeamCursor},     {IDC_WAIT.id, Qt::WaitCursor},
+    {IDC_CROSS.id, Qt::CrossCursor},      {IDC_UPARROW.id, Qt::UpArrowCursor}, {IDC_SIZEALL.id, Qt::SizeAllCursor},
+    {IDC_SIZEWE.id, Qt::SizeHorCursor},   {IDC_NO.id, Qt::ForbiddenCursor},    {IDC_HAND.id, Qt::PointingHandCursor},
+    {IDC_APPSTARTING.id, Qt::BusyCursor},
 };
 
 std::map<UINT, std::unique_ptr<CursorHandleTag>>& Standard()

@@ -23,6 +23,7 @@ constexpr CursorResourceId IDC_IBEAM{32513};
 constexpr CursorResourceId IDC_WAIT{32514};
 constexpr CursorResourceId IDC_CROSS{32515};
 constexpr CursorResourceId IDC_UPARROW{32516};
+constexpr CursorResourceId IDC_SIZEWE{32644};
 constexpr CursorResourceId IDC_SIZEALL{32646};
 constexpr CursorResourceId IDC_NO{32648};
 constexpr CursorResourceId IDC_HAND{32649};

@@ -18,6 +18,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/core/QtInput.h"
@@ -93,7 +94,10 @@ CWnd* MakeControlObject(const DialogItemTemplate& item)
     case DialogControlKind::Panel: return new CSSPNCtrl;
     case DialogControlKind::Custom: {
         auto it = Factories().find(LowerName(item.className));
-        return it != Factories().end() && it->second ? it->second() : nullptr;
+        if (it != Factories().end())
+            return it->second ? it->second() : nullptr;
+        // The report list is the one common control the templates name.
+        return LowerName(item.className) == "syslistview32" ? new CListCtrl : nullptr;
     }
     }
     return nullptr;
