@@ -7,3 +7,5 @@ CSearchResults::CSearchResults() : CFormViewEx(0, static_cast<UINT>(-1)) {}
 void CSearchResults::ApplyCheckStates() {}
 
 void CSearchResults::OnNewSearch() {}
+
+int CSearchResults::FindCareer(int) { return -1; }

@@ -1,0 +1,5 @@
+#include "brainstormer/screens/CareerList.h"
+
+IMPLEMENT_DYNCREATE(CCareerList, CListCtrlEx)
+
+int CCareerList::RatingLevel(float) const { return 0; }
