@@ -39,9 +39,12 @@
 #include "brainstormer/screens/CategoryAttributesDlg.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "brainstormer/screens/SearchFilterPage.h"
+#include "brainstormer/screens/SearchFrame.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
+#include "framework/PropertySheetPlus.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "framework/ToolbarSetups.h"
@@ -366,6 +369,42 @@ void RenderDefinitionPopup(CMainFrame* mainFrame)
 
 }   // namespace
 
+// The criteria sheet's filter page, on a filter that looks for nursing
+// careers in titles and descriptions with good earnings.
+void RenderFilterPage(CWnd* mainWnd)
+{
+    CSearchFrame frame;
+    CCareerFilter& filter = frame.GetFilter();
+    filter.m_strText = "+nurse \"intensive care\"";
+    filter.m_bSearchTitle = TRUE;
+    filter.m_bSearchDescription = TRUE;
+    filter.m_bEducationAllowed[0] = FALSE;
+    filter.m_bEducationAllowed[2] = FALSE;
+    filter.m_nEarningsThreshold = 1;
+    filter.m_nOpeningsThreshold = 2;
+    filter.m_nSelfEmployedThreshold = 25;
+    filter.m_nUnemploymentThreshold = 1;
+
+    CWnd host;
+    if (!host.Create("Career Criteria", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), mainWnd)) {
+        ++g_failed;
+        return;
+    }
+    CSearchFilterPage page(&frame, nullptr, "career filter", CRITERIA_FILTER);
+    auto* sheet = new CPropertySheetPlus("Career Criteria", &host, 0);
+    sheet->AddPage(&page);
+    if (!sheet->Create(&host, WS_CHILD | WS_VISIBLE)) {
+        delete sheet;
+        ++g_failed;
+        return;
+    }
+    // The page alone: its tab belongs to the criteria screen, which draws
+    // the tab's check box there.
+    Save(&page, "search-filter-page");
+    sheet->DestroyWindow();
+    host.DestroyWindow();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -453,6 +492,7 @@ int main(int argc, char** argv)
     RenderToolbarSetups(mainFrame);
     RenderShellDialogs(app, mainFrame);
     RenderCategoryDialogs(mainFrame);
+    RenderFilterPage(mainFrame);
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
