@@ -114,6 +114,34 @@ const char* const kHeadingTexts[CSearchFilterPage::kHeadingCount] = {
 
 #undef VX_LEVELS
 
+// The page's tips: where each points and what it says.
+struct PageTip {
+    std::initializer_list<UINT> anchors;
+    const char* text;
+};
+const PageTip kPageTips[CSearchFilterPage::kTipCount] = {
+    {{IDC_FILTER_TEXT}, "Text to be found in a career's title, description, or Crosswalk."},
+    {{IDC_FILTER_SEARCH_TITLE}, "Mark with a check to list careers with the specified text in their title."},
+    {{IDC_FILTER_SEARCH_DESCRIPTION},
+     "Mark with a check to list careers with the specified text in their description."},
+    {{IDC_FILTER_SEARCH_CROSSWALKS},
+     "Mark with a check to list careers with the specified text in their Crosswalk (the career's code and title "
+     "as listed in the DOT and ONET)."},
+    {{IDC_FILTER_EARNINGS_HEADING, IDC_FILTER_OPENINGS_HEADING, IDC_FILTER_PART_TIME_HEADING,
+      IDC_FILTER_SELF_EMPLOYED_HEADING, IDC_FILTER_UNEMPLOYMENT_HEADING, IDC_FILTER_EDUCATION_HEADING},
+     "Click on an inset heading to see a description."},
+    {{IDC_FILTER_EDUCATION},
+     R"(Select all the educational requirements that are acceptable for a career.\par)"
+     R"(\pard\li180\fi-180{\*\pn\pnlvlblt\pnf1\pnindent180{\pntxtb\'b7}}\plain\f4\fs22 )"
+     R"({\pntext\f1\'b7\tab}click to select or de-select an item)"
+     R"(\par{\pntext\f1\'b7\tab}double-click on an item to see its description)"},
+    {{IDC_FILTER_EARNINGS}, "Select the lowest annual earnings acceptable for a career."},
+    {{IDC_FILTER_OPENINGS}, "Select the lowest number of annual job openings acceptable for a career."},
+    {{IDC_FILTER_PART_TIME}, "Select the lowest number of part-time jobs acceptable for a career."},
+    {{IDC_FILTER_SELF_EMPLOYED}, "Select the lowest percentage of self-employed workers acceptable for a career."},
+    {{IDC_FILTER_UNEMPLOYMENT}, "Select the highest unemployment rate acceptable for a career."},
+};
+
 void FillLevels(CComboBox& combo, const char* const (&items)[4])
 {
     combo.ResetContent();
@@ -153,6 +181,27 @@ int SelectedLevel(const CComboBox& combo, int resetValue)
 }
 
 }   // namespace
+
+const char* const CSearchFilterPage::kTabTip =
+    "Mark the tab with a check to include criteria on this page or remove the check-mark to exclude the criteria "
+    "when ranking the careers.";
+
+void CSearchFilterPage::FillTips(TipEntry* tips) const
+{
+    for (int i = 0; i < kTipCount; ++i) {
+        TipEntry& tip = tips[i];
+        tip = TipEntry{0, 0, 0, kPageTips[i].text, {}};
+        for (const UINT id : kPageTips[i].anchors) {
+            RECT rect{};
+            GetDlgItemRect(const_cast<CSearchFilterPage*>(this), static_cast<int>(id), &rect);
+            AddTipRect(tip.rects, &rect);
+        }
+        // The arrow points into the first element, a little in from its
+        // bottom-left corner.
+        tip.x = tip.rects[0].left + 8;
+        tip.y = tip.rects[0].bottom - 3;
+    }
+}
 
 CSearchFilterPage::CSearchFilterPage() : CPropertyPagePlus(IDD_SEARCH_FILTER, IDS_SEARCH_FILTER_CAPTION) {}
 

@@ -6,6 +6,7 @@
 // its explanation on a double click.
 #include "framework/DefinitionListBox.h"
 #include "framework/PropertyPagePlus.h"
+#include "framework/TipGuide.h"
 #include "platform/base/Rect.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -45,6 +46,15 @@ public:
     const CRect& GetLabelRect(int heading) const { return m_rcLabels[heading]; }
     const char* GetPageName() const { return m_szName; }
     int GetCriteriaType() const { return m_nType; }
+
+    // The page's tips for the criteria screen's tip guide, anchored at the
+    // search edit, the three search boxes, the headings, the education
+    // list and the five drop-downs (window rectangles, screen
+    // coordinates); the tab's check box tip, which the screen anchors,
+    // follows them in its table.
+    static constexpr int kTipCount = 11;
+    static const char* const kTabTip;
+    void FillTips(TipEntry* tips) const;
 
     // The education rows: label, the career education index each stands
     // for and its explanation; ended by a row without a name.

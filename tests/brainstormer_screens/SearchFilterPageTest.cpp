@@ -185,6 +185,17 @@ TEST_F(SearchFilterPageTest, ADropDownWithoutASelectionStoresTheValueThatLetsEve
     EXPECT_EQ(m_filter.m_nSelfEmployedThreshold, 0);
 }
 
+TEST_F(SearchFilterPageTest, ChangingAControlChangesTheCareerBrainstormersData)
+{
+    Show();
+    ASSERT_FALSE(m_frame.IsModified());
+    harness::TypeText(m_page.GetDlgItem(IDC_FILTER_TEXT), "x");
+    EXPECT_TRUE(m_frame.IsModified());
+    m_frame.SetModified(FALSE);
+    ASSERT_TRUE(harness::ClickControl(&m_page, IDC_FILTER_SEARCH_CROSSWALKS));
+    EXPECT_TRUE(m_frame.IsModified());
+}
+
 TEST_F(SearchFilterPageTest, ResetCriteriaAsksFirstThenShowsValuesThatMatchEveryCareer)
 {
     m_filter.m_strText = "pilot";
@@ -249,6 +260,39 @@ TEST_F(SearchFilterPageTest, HeadingsShowWhatTheyAskBesideThemAndSyntaxHelpOpens
     ASSERT_TRUE(harness::ClickControl(&m_page, IDC_FILTER_SYNTAX_HELP));
     EXPECT_EQ(m_app.helpData, 163u);
     EXPECT_EQ(m_app.helpCommand, static_cast<UINT>(HELP_CONTEXT));
+}
+
+TEST_F(SearchFilterPageTest, ThePagesTipsPointAtItsControlsInTheirOrder)
+{
+    Show();
+    TipEntry tips[CSearchFilterPage::kTipCount];
+    m_page.FillTips(tips);
+    const auto rectOf = [&](UINT id) {
+        RECT rect{};
+        GetDlgItemRect(&m_page, static_cast<int>(id), &rect);
+        return CRect(rect);
+    };
+    const UINT firstAnchors[] = {IDC_FILTER_TEXT,
+                                 IDC_FILTER_SEARCH_TITLE,
+                                 IDC_FILTER_SEARCH_DESCRIPTION,
+                                 IDC_FILTER_SEARCH_CROSSWALKS,
+                                 IDC_FILTER_EARNINGS_HEADING,
+                                 IDC_FILTER_EDUCATION,
+                                 IDC_FILTER_EARNINGS,
+                                 IDC_FILTER_OPENINGS,
+                                 IDC_FILTER_PART_TIME,
+                                 IDC_FILTER_SELF_EMPLOYED,
+                                 IDC_FILTER_UNEMPLOYMENT};
+    for (int i = 0; i < CSearchFilterPage::kTipCount; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(tips[i].text, nullptr);
+        EXPECT_EQ(CRect(tips[i].rects[0]), rectOf(firstAnchors[i]));
+        EXPECT_TRUE(CRect(tips[i].rects[0]).PtInRect(CPoint(tips[i].x, tips[i].y)));
+    }
+    // Every heading shows the one heading tip.
+    EXPECT_EQ(CRect(tips[4].rects[5]), rectOf(IDC_FILTER_EDUCATION_HEADING));
+    EXPECT_STREQ(tips[4].text, "Click on an inset heading to see a description.");
+    EXPECT_STREQ(tips[10].text, "Select the highest unemployment rate acceptable for a career.");
 }
 
 TEST_F(SearchFilterPageTest, ADoubleClickOnAnEducationRowExplainsItAndLeavesItsSelection)

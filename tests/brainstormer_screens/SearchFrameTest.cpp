@@ -10,9 +10,11 @@
 #include "brainstormer/screens/BrainstormerScreens.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
+#include "brainstormer/screens/SearchFilterPage.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchResults.h"
 #include "brainstormer/screens/SearchView.h"
+#include "framework/PropertySheetPlus.h"
 #include "platform/ui/frames/View.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
@@ -229,6 +231,23 @@ TEST_F(SearchFrameTest, CareerCriteriaIsDisabledWithoutAdvancedModeAndTheShownSc
     EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CIntroViewSearch));
     EXPECT_FALSE(harness::UpdateCommand(frame, ID_SEARCH_AGAIN).m_bEnabled.value_or(TRUE));
     EXPECT_EQ(frame->GetAutoTipFlag(frame->GetActiveView()), nullptr);
+}
+
+TEST_F(SearchFrameTest, NewSearchOnTheFilterPageLeavesTheCriteriaScreenForTheSuggestedCareers)
+{
+    CSearchFrame* frame = Open(RUNTIME_CLASS(CSearchView));
+    ASSERT_NE(frame, nullptr);
+    frame->SetAdvancedMode(TRUE);
+    auto* view = frame->GetSearchView();
+    ASSERT_NE(view, nullptr);
+    CSearchFilterPage page(frame, view, "career filter", CRITERIA_FILTER);
+    auto* sheet = new CPropertySheetPlus("Career Criteria", view, 0);
+    sheet->AddPage(&page);
+    ASSERT_TRUE(sheet->Create(view, WS_CHILD | WS_VISIBLE));
+
+    ASSERT_TRUE(harness::ClickControl(&page, IDC_FILTER_NEW_SEARCH));
+    EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSearchResults));
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 TEST_F(SearchFrameTest, ACancelledSaveQuestionKeepsTheFrameOpenAndRefusesTheMainFramesClose)
