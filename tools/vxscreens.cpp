@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,18 +239,25 @@ void RenderMainScreen(CMainFrame* mainFrame)
 }
 
 // Each modal dialog as it opens: saved, then closed again.
-void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
+
+// The dialog of templateId that open() shows.
+void RenderDialogOf(UINT templateId, const char* name, const std::function<void()>& open)
 {
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(templateId, [name](CDialog& shown) {
         Save(&shown, name);
         return IDCANCEL;
     });
-    dialog.DoModal();
+    open();
     if (dialogs.OpenCount(templateId) == 0) {
         std::fprintf(stderr, "vxscreens: the dialog %s did not open\n", name);
         ++g_failed;
     }
+}
+
+void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
+{
+    RenderDialogOf(templateId, name, [&dialog] { dialog.DoModal(); });
 }
 
 // The career category dialogs over criteria that like analysing and
@@ -401,6 +409,9 @@ void RenderFilterPage(CWnd* mainWnd)
     // The page alone: its tab belongs to the criteria screen, which draws
     // the tab's check box there.
     Save(&page, "search-filter-page");
+    // What the openings heading asks.
+    RenderDialogOf(IDD_DEFINITION_POPUP, "search-filter-openings-definition",
+                   [&page] { page.OnHeadingClicked(CSearchFilterPage::kOpenings); });
     sheet->DestroyWindow();
     host.DestroyWindow();
 }

@@ -85,9 +85,9 @@ const char kHeadingRtfFrame[] = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f1\
                                 "\\fprq2 MS Sans Serif;}}\\deflang1033\\pard\\plain\\f4\\fs22 %s\\par }";
 
 // The level lists: each level name bold, a colon and a tab, its range.
-#define VX_LEVELS(veryHigh, high, low, veryLow)                                                         \
-    "\\b Very High:\\b0\\tab " veryHigh "\\par \\b High:\\b0\\tab " high "\\par \\b Low:\\b0\\tab " low \
-    "\\par \\b Very Low:\\b0\\tab " veryLow
+#define VX_LEVELS(veryHigh, high, low, veryLow)                                                          \
+    "\\pard\\tx1150\\li1150\\fi-1150 \\b Very High:\\b0\\tab " veryHigh "\\par \\b High:\\b0\\tab " high \
+    "\\par \\b Low:\\b0\\tab " low "\\par \\b Very Low:\\b0\\tab " veryLow
 
 const char* const kHeadingTexts[CSearchFilterPage::kHeadingCount] = {
     // earnings

@@ -43,6 +43,15 @@ protected:
     }
     int FrameCount() const { return m_host.Count<CSearchFrame>(); }
     static const CRuntimeClass* Shown(CSearchFrame* frame) { return ComponentFrameHost::ShownViewClass(frame); }
+    int NextImage() const
+    {
+        CMainToolBar& bar = m_host.GetMain()->GetToolBar();
+        UINT id = 0;
+        UINT style = 0;
+        int image = -1;
+        bar.GetButtonInfo(bar.CommandToIndex(ID_VIEW_NEXT_SCREEN), id, style, image);
+        return image;
+    }
     std::string DataPath() const { return m_host.File("search.dat"); }
 
     ComponentFrameHost m_host;
@@ -182,6 +191,8 @@ TEST_F(SearchFrameTest, NextAndPreviousFollowTheScreenSequenceWithAdvancedModeOf
         EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CIntroViewSearch2));
         harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
         EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSearchResults));
+        // Next shows its last-screen picture where it closes the frame.
+        EXPECT_EQ(NextImage() == 5, !advanced);
         if (advanced) {
             harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
             EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSearchView));
@@ -189,6 +200,7 @@ TEST_F(SearchFrameTest, NextAndPreviousFollowTheScreenSequenceWithAdvancedModeOf
             EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSearchResults));
             harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
             EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSearchView));
+            EXPECT_EQ(NextImage(), 5);
         }
         // The last screen closes the frame; the first one's Previous too.
         harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
