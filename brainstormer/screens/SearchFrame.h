@@ -68,8 +68,7 @@ public:
     void SetActiveCriteriaPage(int page) { m_nActiveCriteriaPage = page; }
 
     // Whether the tip tour starts by itself on the filter page, on a
-    // criteria page and on the results screen; the tour clears a flag
-    // through GetAutoTipFlag.
+    // criteria page and on the results screen (stored in the header).
     BOOL& FilterPageTipFlag() { return m_bFilterPageTips; }
     BOOL& CriteriaPageTipFlag() { return m_bCriteriaPageTips; }
     BOOL& ResultsTipFlag() { return m_bResultsTips; }

@@ -416,6 +416,21 @@ TEST_F(TestLauncherTest, TheCareerBrainstormerReplacesTheMainMenuWithItsOwnFileV
         EXPECT_EQ(PopupItems(menu->items[i]), expected[static_cast<std::size_t>(i)].second);
     }
 
+    // The prompts of the component's own commands.
+    const std::pair<UINT, const char*> prompts[] = {
+        {32866, "Save the current search criteria"},
+        {57607, "Print"},
+        {32813, "Close Career Brainstormer component and return to the main screen"},
+        {32894, "Sort the list of careers by title"},
+        {32895, "Sort the list of careers by the percentage match"},
+        {32997, "Show the introduction to the Career Brainstormer"},
+        {32881, "Show the list of suggested careers"},
+        {32880, "Show the criteria by which careers are selected"},
+        {3, "Show List of Suggested Careers"},
+    };
+    for (const auto& [id, prompt] : prompts)
+        EXPECT_EQ(LoadResourceString(id), CString(prompt)) << id;
+
     // The frame opens on its first introduction with that menu; printing
     // stays grey until the results can be printed.
     CSerialFrame* frame = Launcher(LAUNCHER_SEARCH)->Open();
