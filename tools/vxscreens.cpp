@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +50,12 @@
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
 #include "brainstormer/screens/OOHUrlDlg.h"
+#include "brainstormer/screens/SearchFilterPage.h"
+#include "brainstormer/screens/SearchFrame.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
+#include "framework/PropertySheetPlus.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "framework/ToolbarSetups.h"
@@ -246,18 +250,25 @@ void RenderMainScreen(CMainFrame* mainFrame)
 }
 
 // Each modal dialog as it opens: saved, then closed again.
-void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
+
+// The dialog of templateId that open() shows.
+void RenderDialogOf(UINT templateId, const char* name, const std::function<void()>& open)
 {
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(templateId, [name](CDialog& shown) {
         Save(&shown, name);
         return IDCANCEL;
     });
-    dialog.DoModal();
+    open();
     if (dialogs.OpenCount(templateId) == 0) {
         std::fprintf(stderr, "vxscreens: the dialog %s did not open\n", name);
         ++g_failed;
     }
+}
+
+void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
+{
+    RenderDialogOf(templateId, name, [&dialog] { dialog.DoModal(); });
 }
 
 // The career category dialogs over criteria that like analysing and
@@ -576,6 +587,45 @@ void RenderDefinitionPopup(CMainFrame* mainFrame)
 
 }   // namespace
 
+// The criteria sheet's filter page, on a filter that looks for nursing
+// careers in titles and descriptions with good earnings.
+void RenderFilterPage(CWnd* mainWnd)
+{
+    CSearchFrame frame;
+    CCareerFilter& filter = frame.GetFilter();
+    filter.m_strText = "+nurse \"intensive care\"";
+    filter.m_bSearchTitle = TRUE;
+    filter.m_bSearchDescription = TRUE;
+    filter.m_bEducationAllowed[0] = FALSE;
+    filter.m_bEducationAllowed[2] = FALSE;
+    filter.m_nEarningsThreshold = 1;
+    filter.m_nOpeningsThreshold = 2;
+    filter.m_nSelfEmployedThreshold = 25;
+    filter.m_nUnemploymentThreshold = 1;
+
+    CWnd host;
+    if (!host.Create("Career Criteria", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), mainWnd)) {
+        ++g_failed;
+        return;
+    }
+    CSearchFilterPage page(&frame, nullptr, "career filter", CRITERIA_FILTER);
+    auto* sheet = new CPropertySheetPlus("Career Criteria", &host, 0);
+    sheet->AddPage(&page);
+    if (!sheet->Create(&host, WS_CHILD | WS_VISIBLE)) {
+        delete sheet;
+        ++g_failed;
+        return;
+    }
+    // The page alone: its tab belongs to the criteria screen, which draws
+    // the tab's check box there.
+    Save(&page, "search-filter-page");
+    // What the openings heading asks.
+    RenderDialogOf(IDD_DEFINITION_POPUP, "search-filter-openings-definition",
+                   [&page] { page.OnHeadingClicked(CSearchFilterPage::kOpenings); });
+    sheet->DestroyWindow();
+    host.DestroyWindow();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -664,6 +714,7 @@ int main(int argc, char** argv)
     RenderShellDialogs(app, mainFrame);
     RenderCategoryDialogs(mainFrame);
     RenderHandbookDialogs(mainFrame);
+    RenderFilterPage(mainFrame);
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);

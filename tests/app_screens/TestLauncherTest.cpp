@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analyzer/screens/IntroViewJournal.h"
@@ -293,9 +294,9 @@ TEST_F(TestLauncherTest, OpeningWhileNobodyIsLoggedInRunsTheLoginFirst)
 TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToolbarAndMenu)
 {
     for (const ComponentCase& c : kComponents) {
-        // The Attribute Ratings' frame runs its whole exercise and keeps a
-        // data file; its own tests cover its screens.
-        if (c.launcher == LAUNCHER_ATTRIBUTES)
+        // The Attribute Ratings and the Career Brainstormer keep data and go
+        // on past their introductions; their own tests cover their screens.
+        if (c.launcher == LAUNCHER_ATTRIBUTES || c.launcher == LAUNCHER_SEARCH)
             continue;
         SCOPED_TRACE(c.frameName);
         CSerialFrame* frame = Launcher(c.launcher)->Open();
@@ -360,6 +361,69 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
     }
     // Nothing was written into the user's folder.
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+// One popup of a menu template as text: items "id text", separators "-".
+std::vector<std::string> PopupItems(const MenuItemTemplate& popup)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < popup.itemCount; ++i) {
+        const MenuItemTemplate& item = popup.items[i];
+        items.push_back((item.flags & MENU_SEPARATOR) ? std::string("-") : std::to_string(item.id) + " " + item.text);
+    }
+    return items;
+}
+
+TEST_F(TestLauncherTest, TheCareerBrainstormerReplacesTheMainMenuWithItsOwnFileViewOptionsAndHelp)
+{
+    const MenuTemplate* menu = FindMenuTemplate(206);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"File", {"32866 &Save", "57607 &Print", "-", "32813 &Close"}},
+        {"View",
+         {"59392 &Toolbar", "-", "32894 S&ort by Title", "32895 Sort by &Match Percent", "-", "32997 &Introduction",
+          "33055 I&ntroduction (cont.)", "32881 &Suggested Careers", "32880 &Career Criteria", "-",
+          "32983 &Previous Screen", "32984 &Next Screen"}},
+        {"Options", {"3 &Search Again"}},
+        {"Help",
+         {"33089 Help on This &Screen", "32974 &Tips", "-", "57667 &Help Topics", "57666 I&ndex", "-",
+          "33096 &Change OOH Url"}},
+    };
+    ASSERT_EQ(menu->itemCount, static_cast<int>(expected.size()));
+    for (int i = 0; i < menu->itemCount; ++i) {
+        SCOPED_TRACE(expected[static_cast<std::size_t>(i)].first);
+        EXPECT_TRUE(menu->items[i].flags & MENU_POPUP);
+        EXPECT_STREQ(menu->items[i].text, expected[static_cast<std::size_t>(i)].first.c_str());
+        EXPECT_EQ(PopupItems(menu->items[i]), expected[static_cast<std::size_t>(i)].second);
+    }
+
+    // The prompts of the component's own commands.
+    const std::pair<UINT, const char*> prompts[] = {
+        {32866, "Save the current search criteria"},
+        {57607, "Print"},
+        {32813, "Close Career Brainstormer component and return to the main screen"},
+        {32894, "Sort the list of careers by title"},
+        {32895, "Sort the list of careers by the percentage match"},
+        {32997, "Show the introduction to the Career Brainstormer"},
+        {32881, "Show the list of suggested careers"},
+        {32880, "Show the criteria by which careers are selected"},
+        {3, "Show List of Suggested Careers"},
+    };
+    for (const auto& [id, prompt] : prompts)
+        EXPECT_EQ(LoadResourceString(id), CString(prompt)) << id;
+
+    // The frame opens on its first introduction with that menu; printing
+    // stays grey until the results can be printed.
+    CSerialFrame* frame = Launcher(LAUNCHER_SEARCH)->Open();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->m_hMenuShared, nullptr);
+    EXPECT_STREQ(frame->GetDataFileName(), "search.dat");
+    EXPECT_STREQ(frame->GetSaveNoun(), "your changes");
+    EXPECT_EQ(ActiveViewClass(frame), RUNTIME_CLASS(CIntroViewSearch));
+    EXPECT_FALSE(harness::UpdateCommand(frame, 57607).m_bEnabled.value_or(FALSE));
+    EXPECT_TRUE(harness::SendCommand(frame, 32813));
+    EXPECT_EQ(FrameCount(), 0);
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
