@@ -19,6 +19,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/SpinButtonCtrl.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/core/QtInput.h"
 
@@ -93,7 +94,12 @@ CWnd* MakeControlObject(const DialogItemTemplate& item)
     case DialogControlKind::Panel: return new CSSPNCtrl;
     case DialogControlKind::Custom: {
         auto it = Factories().find(LowerName(item.className));
-        return it != Factories().end() && it->second ? it->second() : nullptr;
+        if (it != Factories().end())
+            return it->second ? it->second() : nullptr;
+        // The layer's own classes that templates name.
+        if (LowerName(item.className) == CSpinButtonCtrl::kClassName)
+            return new CSpinButtonCtrl;
+        return nullptr;
     }
     }
     return nullptr;
