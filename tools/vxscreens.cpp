@@ -405,6 +405,7 @@ void RenderCriteriaPages(CMainFrame* mainFrame)
                                      "criteria-traits", "criteria-activities", "criteria-contexts"};
         for (int type = 0; type < CRITERIA_LIST_COUNT; ++type) {
             view->GetSheet()->SetActivePage(type);
+            harness::PumpFor(30);   // the lists lay their lines out
             Save(mainFrame, names[type]);
         }
         CSearchPage* page = view->GetCriteriaPage(CRITERIA_ACTIVITIES);

@@ -299,8 +299,15 @@ TEST_F(SearchViewTest, EachPageShowsTheFramesCriteriaAndTheResultsOfItsExercise)
             EXPECT_EQ(page->FindItemList(table.NameFromId(list.GetItem(i).id), index),
                       &page->ListOfWeight(list.GetItem(i).value));
         }
-        // The results list: every item of the exercise's list with its weight.
-        EXPECT_EQ(List(page, IDC_SEARCH_RESULTS_LIST).GetCount(), page->GetResultsList()->GetCount());
+        // The results list: every item of the exercise's list with its
+        // weight, on the panel's colour.
+        CListBox& results = List(page, IDC_SEARCH_RESULTS_LIST);
+        EXPECT_EQ(results.GetCount(), page->GetResultsList()->GetCount());
+        harness::PumpFor(20);
+        CRect inside;
+        results.GetClientRect(&inside);
+        EXPECT_EQ(harness::PixelAt(&results, CPoint(inside.Width() / 2, inside.bottom - 3)),
+                  g_StockColors[SC_WHITE_YELLOW]);
         EXPECT_EQ(Tabs().IsUndefined(c.type), list.IsUndefined());
         EXPECT_EQ(Tabs().IsIncluded(c.type), c.type < 3);
     }
