@@ -278,7 +278,8 @@ void CSearchView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 void CSearchView::OnSize(UINT nType, int cx, int cy)
 {
-    // The filter page lays its headings out again itself once it is built.
+    // Nothing moves while the frame goes, or while an exercise opened
+    // from a page is in front.
     if (CSerialFrame* frame = dynamic_cast<CSerialFrame*>(GetParentFrame()); frame && frame->IsDestroying())
         return;
     if (m_bTestOpened)
@@ -317,7 +318,7 @@ void CSearchView::FillCriteriaTips(CSearchPage* page)
         tip.direction = direction;
         // The arrow points into the element, a little in from its edge.
         tip.x = direction == 0 || direction == 1 ? r.left + r.Width() / 3 : r.right - r.Width() / 3;
-        tip.y = direction == 0 || direction == 2 ? r.top + r.Height() / 2 : r.top + r.Height() / 2;
+        tip.y = r.top + r.Height() / 2;
     };
     TipEntry* tips = m_criteriaTips;
     RECT rc{};

@@ -24,6 +24,7 @@
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/StockBrushes.h"
+#include "framework/TipGuide.h"
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
 #include "platform/base/BitmapResources.h"
@@ -114,6 +115,7 @@ COLORREF PictureColor(std::uint32_t index)
 }
 
 const COLORREF kCheckedColor = PictureColor(11);
+const COLORREF kCheckedPressedColor = PictureColor(22);
 const COLORREF kEmptyColor = PictureColor(33);
 const COLORREF kUndefinedColor = PictureColor(44);
 
@@ -336,8 +338,15 @@ TEST_F(SearchViewTest, AnUndefinedTypesBoxCannotBeCheckedAndADefinedOneToggles)
     EXPECT_FALSE(m_frame->IsModified());
     EXPECT_EQ(m_view->GetSheet()->GetActiveIndex(), CRITERIA_STYLES);
 
-    // A defined type's box toggles; the page shown stays.
-    ASSERT_TRUE(harness::Click(&Tabs(), Tabs().GetCheckRect(CRITERIA_TYPES).CenterPoint()));
+    // Held down, a box shows its pressed picture; released, it toggles.
+    // The page shown stays.
+    const CPoint typesBox = Tabs().GetCheckRect(CRITERIA_TYPES).CenterPoint();
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(typesBox.x), static_cast<WORD>(typesBox.y));
+    Tabs().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_EQ(BoxPixel(CRITERIA_TYPES), kCheckedPressedColor);
+    EXPECT_TRUE(Tabs().IsIncluded(CRITERIA_TYPES));
+    EXPECT_TRUE(m_frame->IsModified());
+    Tabs().SendMessage(WM_LBUTTONUP, 0, at);
     EXPECT_FALSE(Tabs().IsIncluded(CRITERIA_TYPES));
     EXPECT_EQ(BoxPixel(CRITERIA_TYPES), kEmptyColor);
     EXPECT_TRUE(m_frame->IsModified());
@@ -419,6 +428,21 @@ TEST_F(SearchViewTest, AdvancedModeEditsTheFourWeightsWithinFiveEitherWay)
     EXPECT_EQ(Text(page->GetDlgItem(IDC_SEARCH_EDIT_PLUS1)), CString("    0"));
     EXPECT_EQ(list.m_nWeightPlus1, 0);
     EXPECT_EQ(list.m_nMaxWeight, 5);
+    // Each edit writes its number in the colour of its sign.
+    auto holds = [&](UINT id, COLORREF color) {
+        const QImage image = harness::GrabClient(page->GetDlgItem(id));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (RGB(qRed(p), qGreen(p), qBlue(p)) == color)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(holds(IDC_SEARCH_EDIT_PLUS2, g_StockColors[SC_BLUE]));
+    EXPECT_FALSE(holds(IDC_SEARCH_EDIT_PLUS2, g_StockColors[SC_RED]));
+    EXPECT_TRUE(holds(IDC_SEARCH_EDIT_MINUS2, g_StockColors[SC_RED]));
+    EXPECT_FALSE(holds(IDC_SEARCH_EDIT_PLUS1, g_StockColors[SC_BLUE]));
 
     // Back to basic: the labels show the new weights.
     ASSERT_TRUE(harness::ClickControl(page, IDC_SEARCH_ADVANCED));
@@ -663,4 +687,71 @@ TEST_F(SearchViewTest, OpenTestOpensTheExerciseBehindTheTypeToComeBackWhenDone)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(SearchViewTest, ACriteriaPagesTipsCoverItsElementsAndTheTabs)
+{
+    harness::CScriptedMessageBoxes boxes;
+    ASSERT_NE(Show(), nullptr);
+    CSearchPage* page = Page(CRITERIA_ACTIVITIES);
+    m_view->SetupTipGuide();
+    CTipGuide* guide = m_view->GetTipGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->GetTipList(), m_view->GetCriteriaTips());
+    EXPECT_STREQ(guide->GetTitle(), "Career Criteria");
+    EXPECT_STREQ(guide->GetAction(), "continue");
+    const TipEntry* tips = m_view->GetCriteriaTips();
+    EXPECT_EQ(tips[7].direction, TipEntry::kEndDirection);
+    EXPECT_STREQ(tips[2].text, "The numbers are the weight given to the criteria in the list to the right.");
+    EXPECT_STREQ(tips[6].text, "Mark the tab with a check to include criteria on this page or remove the check-mark "
+                               "to exclude the criteria when ranking the careers.");
+    // The tip under each element, by its screen point.
+    auto tipAt = [&](CWnd* wnd, CPoint client) {
+        POINT pt{client.x, client.y};
+        wnd->ClientToScreen(&pt);
+        return guide->TipAtPoint(pt.x, pt.y);
+    };
+    auto centre = [](CWnd* wnd) {
+        CRect rc;
+        wnd->GetClientRect(&rc);
+        return rc.CenterPoint();
+    };
+    CWnd* results = page->GetDlgItem(IDC_SEARCH_RESULTS_LIST);
+    EXPECT_EQ(tipAt(results, centre(results)), 0);
+    EXPECT_EQ(tipAt(&page->ListOfWeight(0), centre(&page->ListOfWeight(0))), 1);
+    CWnd* label = page->GetDlgItem(IDC_SEARCH_LABEL_PLUS1);
+    EXPECT_EQ(tipAt(label, centre(label)), 2);
+    CWnd* advanced = page->GetDlgItem(IDC_SEARCH_ADVANCED);
+    EXPECT_EQ(tipAt(advanced, centre(advanced)), 3);
+    CWnd* require = page->GetDlgItem(IDC_SEARCH_REQUIRE_TOP);
+    EXPECT_EQ(tipAt(require, centre(require)), 4);
+    CWnd* eliminate = page->GetDlgItem(IDC_SEARCH_ELIMINATE_BOTTOM);
+    EXPECT_EQ(tipAt(eliminate, centre(eliminate)), 5);
+    EXPECT_EQ(tipAt(&Tabs(), Tabs().GetCheckRect(CRITERIA_STYLES).CenterPoint()), 6);
+    // The arrow of the last tip points at the shown page's box.
+    CRect box = Tabs().GetCheckRect(CRITERIA_ACTIVITIES);
+    Tabs().ClientToScreen(&box);
+    EXPECT_TRUE(box.PtInRect(CPoint(tips[6].x, tips[6].y)));
+
+    // In advanced mode the weight edits carry the weights' tip.
+    ASSERT_TRUE(harness::ClickControl(page, IDC_SEARCH_ADVANCED));
+    m_view->SetupTipGuide();
+    CWnd* edit = page->GetDlgItem(IDC_SEARCH_EDIT_PLUS1);
+    EXPECT_EQ(tipAt(edit, centre(edit)), 2);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(SearchViewTest, ClosingTheSheetLeavesTheViewWithoutOne)
+{
+    harness::CScriptedMessageBoxes boxes;
+    ASSERT_NE(Show(), nullptr);
+    const HWND sheet = m_view->GetSheet()->GetSafeHwnd();
+    m_view->CloseSheet();
+    EXPECT_EQ(m_view->GetSheet(), nullptr);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_FALSE(m_view->GetCaptionStrip().IsWindowVisible());
+    // Without a sheet the screen's operations do nothing.
+    m_view->ResyncPages();
+    EXPECT_TRUE(m_view->CommitCriteria());
+    EXPECT_EQ(m_view->GetCriteriaPage(CRITERIA_STYLES), nullptr);
+    EXPECT_EQ(boxes.Count(), 0);
+}
 }   // namespace
