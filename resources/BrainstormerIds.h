@@ -119,3 +119,45 @@
 #define IDC_FILTER_NEW_SEARCH 815
 #define IDC_FILTER_TITLE 891
 #define HELP_ID_SEARCH_SYNTAX 163
+
+// The criteria screen: the view's form with the place of its property
+// sheet, and the page of each criteria type.
+#define IDD_SEARCH_VIEW 818
+#define IDC_SEARCH_SHEET_PLACE 522
+#define IDC_SEARCH_VIEW_ANCHOR 525
+#define IDD_SEARCH_PAGE 779
+// The page's controls: the results of the exercise behind the type, the
+// weight of each group (a label, or an edit with its spin button), the
+// pictures shown for a required or eliminating group, and the buttons.
+#define IDC_SEARCH_PAGE_TITLE 891
+#define IDC_SEARCH_RESULTS_PANEL 819
+#define IDC_SEARCH_RESULTS_LABEL 821
+#define IDC_SEARCH_RESULTS_TEXT 823
+#define IDC_SEARCH_RESULTS_LIST 820
+#define IDC_SEARCH_LABEL_PLUS2 692
+#define IDC_SEARCH_LABEL_PLUS1 693
+#define IDC_SEARCH_LABEL_MINUS1 691
+#define IDC_SEARCH_LABEL_MINUS2 690
+#define IDC_SEARCH_EDIT_PLUS2 789
+#define IDC_SEARCH_EDIT_PLUS1 788
+#define IDC_SEARCH_EDIT_MINUS1 790
+#define IDC_SEARCH_EDIT_MINUS2 791
+#define IDC_SEARCH_SPIN_PLUS2 784
+#define IDC_SEARCH_SPIN_PLUS1 785
+#define IDC_SEARCH_SPIN_MINUS1 786
+#define IDC_SEARCH_SPIN_MINUS2 787
+#define IDC_SEARCH_REQUIRED_PICTURE 793
+#define IDC_SEARCH_ELIMINATING_PICTURE 792
+#define IDC_SEARCH_REQUIRE_TOP 782
+#define IDC_SEARCH_ELIMINATE_BOTTOM 783
+#define IDC_SEARCH_ADVANCED 931
+#define IDC_SEARCH_RESET_CRITERIA 772
+#define IDC_SEARCH_OPEN_TEST 523
+#define IDC_SEARCH_NEW_SEARCH 815
+// The tabs' captions; "XXX" keeps room for each tab's check box.
+#define IDS_SEARCH_TAB_ACTIVITIES 61207
+#define IDS_SEARCH_TAB_TRAITS 61208
+#define IDS_SEARCH_TAB_CONTEXTS 61209
+#define IDS_SEARCH_TAB_INTERESTS 61210
+#define IDS_SEARCH_TAB_PTYPE 61214
+#define IDS_SEARCH_TAB_OPCODE 61215

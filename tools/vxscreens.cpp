@@ -52,6 +52,9 @@
 #include "brainstormer/screens/OOHUrlDlg.h"
 #include "brainstormer/screens/SearchFilterPage.h"
 #include "brainstormer/screens/SearchFrame.h"
+#include "brainstormer/screens/SearchPage.h"
+#include "brainstormer/screens/SearchPropSheet.h"
+#include "brainstormer/screens/SearchView.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
@@ -626,6 +629,63 @@ void RenderFilterPage(CWnd* mainWnd)
     host.DestroyWindow();
 }
 
+// The Career Brainstormer's criteria pages on an account with results
+// from every exercise, each page as its tab opens it, and one page in
+// advanced mode with its top group required.
+void RenderCriteriaPages(CMainFrame* mainFrame)
+{
+    CAccountDoc* account = GetCurrentAccount();
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_SEARCH);
+    if (!account || !launcher) {
+        std::fprintf(stderr, "vxscreens: the criteria screen cannot be opened\n");
+        ++g_failed;
+        return;
+    }
+    const struct {
+        CRatingList* list;
+        const AttrEntry* table;
+    } results[] = {{&account->m_PTypeCriteria, g_StyleTable},     {&account->m_OccCode, g_TypeTable},
+                   {&account->m_Interests, g_InterestTable},      {&account->m_AttrTraits, g_TraitTable},
+                   {&account->m_AttrActivities, g_ActivityTable}, {&account->m_AttrContexts, g_ContextTable}};
+    const int pattern[] = {2, 1, 0, -1, 0, 1, -2, 0, 0, 1, 0, 0};
+    for (const auto& result : results) {
+        std::vector<RatingItem> items;
+        for (int i = 0; result.table[i].name; ++i)
+            items.push_back({result.table[i].id, pattern[i % 12]});
+        result.list->SetItems(items.data(), static_cast<int>(items.size()));
+    }
+    account->m_strTypeCode = "ENFJ";
+    account->m_strOccCodeLetters = "SAE";
+    harness::CScriptedMessageBoxes boxes;
+    CSerialFrame* frame = launcher->Open(RUNTIME_CLASS(CSearchView), -1);
+    auto* view = frame ? dynamic_cast<CSearchView*>(frame->GetActiveView()) : nullptr;
+    if (view && view->GetSheet()) {
+        account->UpdateSearchView();   // the results taken over, as an exercise's save does
+        const char* const names[] = {"criteria-ptype",  "criteria-opcode",     "criteria-interests",
+                                     "criteria-traits", "criteria-activities", "criteria-contexts"};
+        for (int type = 0; type < CRITERIA_LIST_COUNT; ++type) {
+            view->GetSheet()->SetActivePage(type);
+            harness::PumpFor(30);   // the lists lay their lines out
+            Save(mainFrame, names[type]);
+        }
+        CSearchPage* page = view->GetCriteriaPage(CRITERIA_ACTIVITIES);
+        view->GetSheet()->SetActivePage(CRITERIA_ACTIVITIES);
+        harness::ClickControl(page, IDC_SEARCH_ADVANCED);
+        harness::ClickControl(page, IDC_SEARCH_REQUIRE_TOP);
+        Save(mainFrame, "criteria-activities-advanced");
+        frame->SetModified(FALSE);
+    } else {
+        std::fprintf(stderr, "vxscreens: the criteria screen could not be shown\n");
+        ++g_failed;
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+    for (const auto& result : results)
+        result.list->RemoveAll();
+    account->m_strTypeCode = "";
+    account->m_strOccCodeLetters = "";
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -721,6 +781,7 @@ int main(int argc, char** argv)
     RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);
+    RenderCriteriaPages(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/ListBox.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
@@ -149,6 +150,25 @@ private:
     }
 };
 
+// A list without a border has no frame of its own that paints, only its
+// lines: it asks for its colours whenever they are painted.
+class BorderlessColors : public QObject {
+public:
+    explicit BorderlessColors(QListWidget* list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (CWnd* box = ControlFromWidget(m_list))
+                ApplyCtlColorToWidget(box, CTLCOLOR_LISTBOX);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* m_list;
+};
+
 }   // namespace
 
 CListBox::CListBox() = default;
@@ -181,8 +201,10 @@ QWidget* CListBox::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
     list->setUniformItemSizes(true);
     constexpr DWORD kBorder = 0x00800000;
     constexpr DWORD kVScroll = 0x00200000;
-    if (!(cs.style & kBorder))
+    if (!(cs.style & kBorder)) {
         list->setFrameShape(QFrame::NoFrame);
+        list->viewport()->installEventFilter(new BorderlessColors(list));
+    }
     list->setVerticalScrollBarPolicy(cs.style & kVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ForwardViewportMouse(list->viewport());

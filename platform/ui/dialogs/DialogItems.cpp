@@ -20,6 +20,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/SpinButtonCtrl.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/core/QtInput.h"
 
@@ -96,8 +97,12 @@ CWnd* MakeControlObject(const DialogItemTemplate& item)
         auto it = Factories().find(LowerName(item.className));
         if (it != Factories().end())
             return it->second ? it->second() : nullptr;
-        // The report list is the one common control the templates name.
-        return LowerName(item.className) == "syslistview32" ? new CListCtrl : nullptr;
+        // The layer's own classes that templates name.
+        if (LowerName(item.className) == "syslistview32")
+            return new CListCtrl;
+        if (LowerName(item.className) == CSpinButtonCtrl::kClassName)
+            return new CSpinButtonCtrl;
+        return nullptr;
     }
     }
     return nullptr;

@@ -6,8 +6,9 @@
 //   Button, DefPushButton, CheckBox, Radio, GroupBox -> CButton
 //   Static -> CStatic, Edit -> CEdit, ListBox -> CListBox,
 //   ComboBox -> CComboBox, Panel -> CSSPNCtrl (with the panel properties),
-//   Custom -> the class registered under the item's window class name;
-//            "SysListView32", unless registered, -> CListCtrl.
+//   Custom -> the class registered under the item's window class name,
+//   else the layer's own class of that name ("SysListView32": CListCtrl,
+//   "msctls_updown32": CSpinButtonCtrl).
 //
 // The control objects made here belong to the layer: each is deleted
 // once its window is destroyed (from the event loop, as the object may

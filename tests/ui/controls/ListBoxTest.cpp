@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls/CtlColor.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/core/MessageMap.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/draw/Dc.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -69,6 +73,30 @@ protected:
 };
 BEGIN_MESSAGE_MAP(CCursorListBox, CListBox)
     ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+// Colours every list box that asks with a brush of its own.
+class CColorListHost : public CNotifyHost {
+public:
+    CColorListHost() { m_brush.CreateSolidBrush(RGB(255, 255, 225)); }
+    int asked = 0;
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd*, UINT ctlType)
+    {
+        if (ctlType != CTLCOLOR_LISTBOX)
+            return nullptr;
+        ++asked;
+        dc->SetBkColor(RGB(255, 255, 225));
+        return m_brush;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CBrush m_brush;
+};
+BEGIN_MESSAGE_MAP(CColorListHost, CNotifyHost)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class ListBoxTest : public UiTest {
@@ -311,6 +339,32 @@ TEST_F(ListBoxTest, AnOwnerDrawnListDrawsEachItemInItsRectangleThroughDrawItem)
         // Around the drawing the list's background shows.
         const QRgb edge = image.pixel(expected.left + 1, expected.top);
         EXPECT_EQ(RGB(qRed(edge), qGreen(edge), qBlue(edge)), RGB(255, 255, 255));
+    }
+}
+
+}   // namespace
+
+namespace {
+
+TEST(ListBoxColorTest, AListWithoutABorderTakesItsParentsColoursToo)
+{
+    for (const DWORD border : {DWORD(0), WS_BORDER}) {
+        SCOPED_TRACE(border);
+        CColorListHost host;
+        ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, uitest::Rect(0, 0, 200, 200), nullptr));
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_VISIBLE | border, uitest::Rect(10, 10, 150, 150), &host, 1001));
+        list.AddString("Artistic");
+        // The first paint asks; what it answers shows from the next one on.
+        list.GetWidget()->grab();
+        QCoreApplication::processEvents();
+        const QImage image = list.GetWidget()->grab().toImage();
+        EXPECT_GT(host.asked, 0);
+        // Below the line, inside any frame: the parent's colour.
+        const QRgb below = image.pixel(image.width() / 2, image.height() - 6) & 0xFFFFFF;
+        EXPECT_EQ(below, QRgb(0xFFFFE1));
+        host.DestroyWindow();
+        uitest::DeliverPosted();
     }
 }
 
