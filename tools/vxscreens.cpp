@@ -367,8 +367,8 @@ void RenderCareerDescription()
     };
     if (reload(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size()))) {
         std::vector<int> rows;
-        for (const char* title : {"Licensed Practical and Licensed Vocational Nurses", "Registered Nurses",
-                                  "Nurse Practitioners"})
+        for (const char* title :
+             {"Licensed Practical and Licensed Vocational Nurses", "Registered Nurses", "Nurse Practitioners"})
             for (int i = 0; i < table.GetCount(); ++i)
                 if (std::string(table.GetTitle(i)) == title)
                     rows.push_back(i);

@@ -1,5 +1,6 @@
 #include "brainstormer/screens/CareerInfoDlg.h"
 
+#include <QAbstractScrollArea>
 #include <cstdlib>
 #include <vector>
 
@@ -141,6 +142,9 @@ BOOL CCareerInfoDlg::OnInitDialog()
     GetDialogFont()->GetLogFont(&logFont);
     logFont.lfWeight = FW_BOLD;
     m_fontTitle.CreateFontIndirect(&logFont);
+    // The description wraps at the edit's width: it never scrolls sideways.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_editDescription.GetWidget()))
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Printing the description comes with the printing of the results.
     if (CWnd* print = GetDialogItem(IDC_CAREER_PRINT))
         print->EnableWindow(FALSE);
