@@ -43,6 +43,9 @@ public:
     BOOL IsSnapshotTaken() const { return m_bSnapshotTaken; }
     CRichTextCtrl& GetTextCtrl() { return m_ctrlText; }
     CPoint GetAnchor() const { return m_ptAnchor; }
+    // The RTF text and the width it is laid out at first.
+    const char* GetText() const { return m_pszText; }
+    int GetWidth() const { return m_nWidth; }
     int GetMargin() const { return m_nMargin; }
     int GetColorIndex() const { return m_nColorIndex; }
 

@@ -20,6 +20,7 @@
 #include "analyzer/screens/IntroViewJournal.h"
 #include "app/AccountDoc.h"
 #include "app/AppPaths.h"
+#include "app/CareerDatabase.h"
 #include "app/RegistryHelpers.h"
 #include "app/program/ComponentScreens.h"
 #include "app/screens/AboutDlg.h"
@@ -45,6 +46,7 @@
 #include "brainstormer/SearchCriteria.h"
 #include "brainstormer/screens/CareerAttributesDlg.h"
 #include "brainstormer/screens/CareerCategoriesDlg.h"
+#include "brainstormer/screens/CareerInfoDlg.h"
 #include "brainstormer/screens/CategoryAttributesDlg.h"
 #include "brainstormer/screens/CrosswalkDlg.h"
 #include "brainstormer/screens/IntroViewSearch.h"
@@ -54,6 +56,7 @@
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchPage.h"
 #include "brainstormer/screens/SearchPropSheet.h"
+#include "brainstormer/screens/SearchResults.h"
 #include "brainstormer/screens/SearchView.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
@@ -335,6 +338,69 @@ void RenderHandbookDialogs(CWnd* mainWnd)
     RenderDialog(crosswalks, CCrosswalkDlg::IDD, "crosswalks");
     COOHUrlDlg url("https://www.bls.gov/ooh/", mainWnd);
     RenderDialog(url, COOHUrlDlg::IDD, "change-ooh-url");
+}
+
+// A career description as the results list opens it, its list given here:
+// three careers of the program's database in list order, the middle one
+// shown with three stars.
+class CDemoCareerInfoDlg : public CCareerInfoDlg {
+public:
+    CDemoCareerInfoDlg(CSearchResults* view, std::vector<int> rows) : CCareerInfoDlg(1, view), m_rows(std::move(rows))
+    {
+    }
+
+protected:
+    int FindCareer(int row) const override
+    {
+        return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)] : -1;
+    }
+    int RatingLevel(float) const override { return 3; }
+
+private:
+    std::vector<int> m_rows;
+};
+
+// The career description on the real career database.
+void RenderCareerDescription()
+{
+    QFile file(VX_CAREER_DATABASE_FILE);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "vxscreens: cannot read %s\n", VX_CAREER_DATABASE_FILE);
+        ++g_failed;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    CareerTable& table = TheCareerTable();
+    const auto reload = [&table](const BYTE* data, std::size_t size) {
+        table.Free();
+        DWORD version = 0;
+        const BOOL loaded = table.LoadFromBytes(data, size, "occ.db", &version);
+        if (loaded)
+            table.Prepare();
+        return loaded;
+    };
+    if (reload(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size()))) {
+        std::vector<int> rows;
+        for (const char* title :
+             {"Licensed Practical and Licensed Vocational Nurses", "Registered Nurses", "Nurse Practitioners"})
+            for (int i = 0; i < table.GetCount(); ++i)
+                if (std::string(table.GetTitle(i)) == title)
+                    rows.push_back(i);
+        if (rows.size() == 3) {
+            table.GetRecord(rows[1]).score = 86.4f;
+            CSearchResults view;
+            CDemoCareerInfoDlg description(&view, rows);
+            RenderDialog(description, CCareerInfoDlg::IDD, "career-description");
+        } else {
+            std::fprintf(stderr, "vxscreens: the nurses are not in the career database\n");
+            ++g_failed;
+        }
+    } else {
+        std::fprintf(stderr, "vxscreens: cannot load the career database\n");
+        ++g_failed;
+    }
+    // The run's own table comes back for the screens after this one.
+    reload(g_careerDb.data(), g_careerDb.size());
 }
 
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
@@ -775,6 +841,7 @@ int main(int argc, char** argv)
     RenderCategoryDialogs(mainFrame);
     RenderHandbookDialogs(mainFrame);
     RenderFilterPage(mainFrame);
+    RenderCareerDescription();
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);

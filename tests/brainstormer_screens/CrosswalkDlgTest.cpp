@@ -13,17 +13,10 @@
 #include "platform/ui/harness/TestHarness.h"
 #include "tests/brainstormer_screens/CareerTableFixture.h"
 #include "tests/support/ListDrag.h"
+#include "tests/support/WindowText.h"
 #include "vocabulary/AttrTables.h"
 
 namespace {
-
-std::string TextOf(CWnd* wnd)
-{
-    CString text;
-    if (wnd)
-        wnd->GetWindowText(text);
-    return text.GetString();
-}
 
 class CrosswalkDlgTest : public testing::Test {
 protected:
