@@ -159,6 +159,9 @@ void CSearchResults::OnInitialUpdate()
     if (IsFirstUpdate()) {
         SetFirstUpdate(FALSE);
         m_pPicture = LoadDIB(IDB_SEARCH_BAR);
+        // The picture only gives the screen its palette: the controls
+        // cover the screen, which shows no picture of its own.
+        SetNoDraw(TRUE);
         InitCriteriaFromFrame();
     }
     CFormViewEx::OnInitialUpdate();
@@ -186,16 +189,24 @@ void CSearchResults::OnInitialUpdate()
 
     m_careerList.Init(m_pFrame);
     m_careerList.SetFont(m_careerList.GetFont());
+    // The list's width while it has no rows and so no scroll bar: the
+    // window rectangle of a list leaves a shown scroll bar out, so fitting
+    // the height to the rows would narrow the list by the bar.
+    CRect listWindow;
+    m_careerList.GetWindowRect(&listWindow);
     RunSearch();
     UpdateCount();
 
     const int height = m_careerList.FitHeightToRows();
-    if (height != -1)
+    if (height != -1) {
+        m_careerList.SetWindowPos(nullptr, 0, 0, listWindow.Width(), height,
+                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (CSSPNCtrl* panel = Panel(IDC_RESULTS_LIST_PANEL)) {
             CRect rect;
             panel->GetWindowRect(&rect);
             panel->SetWindowPos(nullptr, 0, 0, rect.Width(), height + 4, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
+    }
     SortBy(CCareerList::kMatchColumn);
 }
 
