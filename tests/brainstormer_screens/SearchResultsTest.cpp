@@ -302,6 +302,26 @@ TEST_F(SearchResultsTest, BarsStayInsideTheirCellAndEliminatedOrZeroScoresShowNo
     }
 }
 
+TEST_F(SearchResultsTest, TheRatingsStayInSightBesideTheScrollBarOfALongList)
+{
+    std::vector<CareerSpec> careers;
+    std::vector<std::string> titles(60);
+    for (int i = 0; i < 60; ++i) {
+        titles[static_cast<std::size_t>(i)] = "Career " + std::to_string(100 + i);
+        careers.push_back(Career(titles[static_cast<std::size_t>(i)].c_str(), {i % 2 ? kHelping : kTeaching}));
+    }
+    LoadCareers(careers);
+    CSearchResults* view = Open();
+    ASSERT_NE(view, nullptr);
+    CCareerList* list = view->GetCareerList();
+    ASSERT_EQ(list->GetItemCount(), 60);
+    ASSERT_TRUE(list->GetStyle() & WS_VSCROLL);
+    CRect client;
+    list->GetClientRect(&client);
+    EXPECT_EQ(list->GetColumnWidth(0) + list->GetColumnWidth(1), client.Width());
+    EXPECT_EQ(list->GetColumnWidth(1), CCareerList::kRatingColumnWidth);
+}
+
 TEST_F(SearchResultsTest, SortsByTitleAndByMatchBothWaysKeepingEqualMatchesInTitleOrder)
 {
     CSearchResults* view = Open();
