@@ -196,3 +196,26 @@
 #define IDC_CAREER_PREVIOUS 835
 #define IDC_CAREER_NEXT 836
 #define IDC_CAREER_MORE_INFO 1133
+
+// The results screen: the career list in its panel, the count, the seven
+// criteria check buttons under their caption, New Search, Advanced and
+// Career Categories with its caption, and the corner markers (the anchor
+// top left).
+#define IDD_SEARCH_RESULTS 777
+#define IDC_RESULTS_CAREER_LIST 624
+#define IDC_RESULTS_LIST_PANEL 903
+#define IDC_RESULTS_COUNT 745
+#define IDC_RESULTS_RANK_CAPTION 506
+#define IDC_RESULTS_CHECK_STYLES 796
+#define IDC_RESULTS_CHECK_TYPES 797
+#define IDC_RESULTS_CHECK_INTERESTS 801
+#define IDC_RESULTS_CHECK_TRAITS 798
+#define IDC_RESULTS_CHECK_ACTIVITIES 799
+#define IDC_RESULTS_CHECK_CONTEXTS 800
+#define IDC_RESULTS_CHECK_FILTER 802
+#define IDC_RESULTS_NEW_SEARCH 815
+#define IDC_RESULTS_ADVANCED 931
+#define IDC_RESULTS_CATEGORIES 869
+#define IDC_RESULTS_CATEGORIES_CAPTION 870
+#define IDC_RESULTS_CORNER_ANCHOR 696
+#define IDC_RESULTS_CORNER_END 697

@@ -602,6 +602,73 @@ void RenderAttributesResults(CMainFrame* mainFrame)
     account->m_AttrContexts.RemoveAll();
 }
 
+// The Career Brainstormer's results for the sample student's attribute
+// ratings, ranked over the program's career database when the build made
+// one: in basic mode, then in advanced mode with the career filter's
+// button.
+void RenderSearchResults(CMainFrame* mainFrame)
+{
+#ifdef VX_CAREER_DATABASE_FILE
+    DWORD version = 0;
+    const BOOL realTable = TheCareerTable().Load(VX_CAREER_DATABASE_FILE, &version);
+    if (realTable)
+        PrepareCareerData();
+#else
+    const BOOL realTable = FALSE;
+#endif
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_SEARCH);
+    auto* frame = launcher ? dynamic_cast<CSearchFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewSearch), -1)) : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "vxscreens: the Career Brainstormer cannot be opened\n");
+        ++g_failed;
+    } else {
+        RateDemo(frame->GetCriteriaList(CRITERIA_TRAITS), g_TraitTable,
+                 {{"creative", 2},
+                  {"good at communicating", 2},
+                  {"good with people", 2},
+                  {"sensitive to others", 1},
+                  {"intellectually curious", 1},
+                  {"manually dexterous", -1},
+                  {"good at math", -2}});
+        RateDemo(frame->GetCriteriaList(CRITERIA_ACTIVITIES), g_ActivityTable,
+                 {{"helping others", 2},
+                  {"instructing/teaching", 2},
+                  {"active listening", 1},
+                  {"motivating others", 1},
+                  {"using equipment", -2},
+                  {"spatial visualization", -1}});
+        RateDemo(frame->GetCriteriaList(CRITERIA_CONTEXTS), g_ContextTable,
+                 {{"with young people", 2}, {"socially interactive", 1}, {"competitive", -2}});
+        for (int type : {CRITERIA_TRAITS, CRITERIA_ACTIVITIES, CRITERIA_CONTEXTS})
+            frame->SetIncluded(type, TRUE);
+        const auto hideTour = [frame] {
+            if (auto* view = dynamic_cast<CFormViewEx*>(frame->GetActiveView()); view && view->GetTipGuide())
+                view->GetTipGuide()->HideTip();
+            harness::PumpFor(20);
+        };
+        frame->ShowView(RUNTIME_CLASS(CSearchResults), TRUE);
+        auto* results = dynamic_cast<CSearchResults*>(frame->GetActiveView());
+        if (!results) {
+            std::fprintf(stderr, "vxscreens: the Career Brainstormer's results could not be shown\n");
+            ++g_failed;
+        } else {
+            if (!realTable)
+                std::fprintf(stderr, "vxscreens: the results are ranked over the sample career table\n");
+            hideTour();
+            Save(mainFrame, "search-results");
+            harness::ClickControl(results, IDC_RESULTS_ADVANCED);
+            hideTour();
+            Save(mainFrame, "search-results-advanced");
+        }
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+    // The other screens show the one career the start-up loaded.
+    DWORD sampleVersion = 0;
+    if (TheCareerTable().LoadFromBytes(g_careerDb.data(), g_careerDb.size(), "occ.db", &sampleVersion))
+        PrepareCareerData();
+}
+
 // The tip guide: its introduction balloon, then its first tip with the
 // arrow.
 void RenderTipGuide(CMainFrame* mainFrame)
@@ -849,6 +916,7 @@ int main(int argc, char** argv)
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);
     RenderCriteriaPages(mainFrame);
+    RenderSearchResults(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

@@ -374,7 +374,8 @@ TEST(ListCtrlExDeathTest, AMissingSortArrowPictureIsReportedOnceAndTheArrowLeftO
             DrawSortArrow(&dc, CRect(0, 0, 40, 20), 1);
             const bool reported =
                 boxes.Count() == 1 && std::strstr(boxes.TextOf(0), "insufficient memory to load a required bitmap");
-            std::exit(reported && dc.GetPixel(5, 10) == RGB(1, 2, 3) ? 0 : 1);
+            // _Exit: the child's libraries are not torn down (nor checked for leaks).
+            std::_Exit(reported && dc.GetPixel(5, 10) == RGB(1, 2, 3) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
