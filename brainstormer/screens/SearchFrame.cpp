@@ -1,6 +1,8 @@
 #include "brainstormer/screens/SearchFrame.h"
 
 #include "app/AccountDoc.h"
+#include "app/CareerDatabase.h"
+#include "brainstormer/CareerSearch.h"
 #include "brainstormer/screens/HandbookLink.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
@@ -100,6 +102,16 @@ void CSearchFrame::TakeOverResults()
     for (int type : kTakeOverOrder)
         if (GetCriteriaList(type).ResyncFromResults(AccountResults(*m_pAccount, type)))
             m_bIncluded[type] = TRUE;
+}
+
+BOOL CSearchFrame::RunSearch()
+{
+    CCareerSearch search(TheCareerTable());
+    if (!search.RunSearch(m_criteria))
+        return FALSE;
+    m_results = search.GetResults();
+    SetDisplayScale(search.m_fDisplayFactor, search.m_fDisplayOffset);
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

@@ -79,6 +79,10 @@ public:
     // (types in the order 1, 0, 2, 3, 4, 5) and includes the types taken
     // over.
     void TakeOverResults();
+    // Scores the program's career table with the criteria set and keeps
+    // its careers and display scale; FALSE after a search-text syntax
+    // error (reported), the previous results standing.
+    BOOL RunSearch();
 
     // The frame base's operations.
     void Serialize(CArchive& ar) override;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/CareerDatabase.h"
-#include "brainstormer/CareerSearch.h"
 #include "brainstormer/CareerTable.h"
 #include "brainstormer/SearchCriteria.h"
 #include "brainstormer/screens/CareerCategoriesDlg.h"
@@ -205,7 +204,8 @@ void CSearchResults::OnInitialUpdate()
     // the height to the rows would narrow the list by the bar.
     CRect listWindow;
     m_careerList.GetWindowRect(&listWindow);
-    RunSearch();
+    if (m_pFrame)
+        m_pFrame->RunSearch();
     UpdateCount();
 
     const int height = m_careerList.FitHeightToRows();
@@ -236,18 +236,6 @@ void CSearchResults::InitCriteriaFromFrame()
     }
     if (m_pFrame->IsIncluded(CRITERIA_FILTER))
         criteria.m_Filter.CopyFrom(m_pFrame->GetFilter());
-}
-
-BOOL CSearchResults::RunSearch()
-{
-    if (!m_pFrame)
-        return FALSE;
-    CCareerSearch search(TheCareerTable());
-    if (!search.RunSearch(m_pFrame->GetCriteria()))
-        return FALSE;
-    m_pFrame->GetResultList() = search.GetResults();
-    m_pFrame->SetDisplayScale(search.m_fDisplayFactor, search.m_fDisplayOffset);
-    return TRUE;
 }
 
 void CSearchResults::UpdateCount()
@@ -303,7 +291,7 @@ void CSearchResults::OnNewSearch()
     if (criteria.m_Filter.m_bEnabled)
         criteria.m_Filter.CopyFrom(m_pFrame->GetFilter());
     SuspendTipGuide();
-    if (RunSearch())
+    if (m_pFrame->RunSearch())
         UpdateCount();
     wait.End();
     ResumeTipGuide();

@@ -50,11 +50,6 @@ public:
     void OnAdvanced();
     void OnCareerCategories();
 
-    // Scores the program's career table with the frame's criteria set and
-    // keeps the results and display scale in the frame; FALSE after a
-    // search-text syntax error (reported), the previous results standing.
-    BOOL RunSearch();
-
     // The explanation of the career categories dialog for the enabled
     // attribute summaries.
     static CString BuildCategoriesText(BOOL activities, BOOL traits, BOOL contexts);

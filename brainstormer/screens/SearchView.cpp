@@ -1,7 +1,5 @@
 #include "brainstormer/screens/SearchView.h"
 
-#include "app/CareerDatabase.h"
-#include "brainstormer/CareerSearch.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchPage.h"
 #include "brainstormer/screens/SearchPropSheet.h"
@@ -205,14 +203,7 @@ BOOL CSearchView::BuildCriteriaAndSearch()
     if (filterIncluded)
         criteria.m_Filter.CopyFrom(m_pFrame->GetFilter());
 
-    // The search over the run's career table; its list and display scale
-    // are the frame's.
-    CCareerSearch search(TheCareerTable());
-    if (!search.RunSearch(criteria))
-        return FALSE;
-    m_pFrame->GetResultList() = search.GetResults();
-    m_pFrame->SetDisplayScale(search.m_fDisplayFactor, search.m_fDisplayOffset);
-    return TRUE;
+    return m_pFrame->RunSearch();
 }
 
 void CSearchView::CloseSheet()

@@ -1,12 +1,15 @@
 // The Career Brainstormer's frame: search.dat against the layout of its
 // fields, the take-over of the account's results on opening, the screen
-// sequence with and without advanced mode, and closing.
+// sequence with and without advanced mode, the search it runs, and
+// closing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "app/AccountDoc.h"
+#include "app/CareerDatabase.h"
+#include "brainstormer/CareerDbWriter.h"
 #include "brainstormer/screens/BrainstormerScreens.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/frames/View.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
+#include "tests/brainstormer/CareerTestSupport.h"
 #include "tests/framework/ComponentFrameHost.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/ObjectImage.h"
@@ -178,6 +182,41 @@ TEST_F(SearchFrameTest, AUserWithOnlyAPersonalityTypeHasOnlyThatTypeTakenOverAnd
     EXPECT_EQ(again->GetCriteriaList(CRITERIA_STYLES).GetItem(0).id, 63);
     EXPECT_EQ(again->GetCriteriaList(CRITERIA_TRAITS).GetCount(), 1);
     EXPECT_TRUE(again->IsIncluded(CRITERIA_TRAITS));
+}
+
+TEST_F(SearchFrameTest, ASearchKeepsItsCareersAndScaleAndASyntaxErrorLeavesTheLastOnes)
+{
+    const Bytes db = WriteCareerDb(careers_test::SmallCareers());
+    struct TableGuard {
+        ~TableGuard() { FreeCareerDatabase(); }
+    } guard;
+    DWORD version = 0;
+    ASSERT_TRUE(TheCareerTable().LoadFromBytes(db.data(), db.size(), "occ.db", &version));
+    TheCareerTable().Prepare();
+    SetItems(m_pAccount->m_PTypeCriteria, {{63, 2}, {66, 1}, {68, -2}});
+    CSearchFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CSearchCriteria& criteria = frame->GetCriteria();
+    criteria.GetSummary(CRITERIA_STYLES)->SetFromCriteria(frame->GetCriteriaList(CRITERIA_STYLES));
+    ASSERT_TRUE(frame->RunSearch());
+    EXPECT_EQ(frame->GetResultList(), (std::vector<int>{0, 1, 2, -1}));
+    const float factor = frame->GetDisplayFactor();
+    const float offset = frame->GetDisplayOffset();
+    EXPECT_NE(factor, -999.0f);
+    EXPECT_NE(offset, -999.0f);
+
+    // A search text that does not parse: the parser's message, and the
+    // last search's careers and scale stand.
+    frame->GetFilter().m_strText = "\"night shift";
+    frame->GetFilter().m_bSearchTitle = TRUE;
+    criteria.m_Filter.CopyFrom(frame->GetFilter());
+    m_boxes.Expect("Syntax error in search text: quoted string is not terminated.", IDOK);
+    EXPECT_FALSE(frame->RunSearch());
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_EQ(frame->GetResultList(), (std::vector<int>{0, 1, 2, -1}));
+    EXPECT_EQ(frame->GetDisplayFactor(), factor);
+    EXPECT_EQ(frame->GetDisplayOffset(), offset);
 }
 
 TEST_F(SearchFrameTest, NextAndPreviousFollowTheScreenSequenceWithAdvancedModeOffAndOn)
