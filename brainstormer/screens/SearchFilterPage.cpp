@@ -273,6 +273,7 @@ void CSearchFilterPage::FillControls()
 {
     if (!m_pFilter || !m_editText.GetSafeHwnd())
         return;
+    m_bFilling = TRUE;
     const CCareerFilter& filter = *m_pFilter;
     m_comboEarnings.SetCurSel(LevelItem(m_comboEarnings, filter.m_nEarningsThreshold));
     m_comboOpenings.SetCurSel(LevelItem(m_comboOpenings, filter.m_nOpeningsThreshold));
@@ -293,6 +294,7 @@ void CSearchFilterPage::FillControls()
         m_listEducation.SetSel(row, filter.m_bEducationAllowed[row]);
     }
     m_editText.SetWindowText(filter.m_strText);
+    m_bFilling = FALSE;
 }
 
 BOOL CSearchFilterPage::SaveControls()
@@ -370,7 +372,11 @@ LRESULT CSearchFilterPage::OnParentNotify(WPARAM wParam, LPARAM lParam)
     return Default();
 }
 
-void CSearchFilterPage::OnControlChanged() { SetModified(); }
+void CSearchFilterPage::OnControlChanged()
+{
+    if (!m_bFilling)
+        SetModified();
+}
 
 void CSearchFilterPage::SetModified()
 {

@@ -104,4 +104,7 @@ protected:
 
 private:
     void SetModified();
+    // Set while FillControls shows the stored filter: the controls'
+    // change notices then are not the user's changes.
+    BOOL m_bFilling = FALSE;
 };

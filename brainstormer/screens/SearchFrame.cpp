@@ -156,10 +156,10 @@ void CSearchFrame::Serialize(CArchive& ar)
 
 BOOL* CSearchFrame::GetAutoTipFlag(CView* view)
 {
-    // The criteria screen shows the active criteria page (the first page
-    // when none was chosen); the filter page has a flag of its own.
-    if (dynamic_cast<CSearchView*>(view))
-        return m_nActiveCriteriaPage == CRITERIA_FILTER ? &m_bFilterPageTips : &m_bCriteriaPageTips;
+    // The criteria screen's flag follows the page its sheet shows: the
+    // filter page has a flag of its own.
+    if (auto* criteria = dynamic_cast<CSearchView*>(view))
+        return criteria->IsCriteriaPageActive() ? &m_bCriteriaPageTips : &m_bFilterPageTips;
     if (dynamic_cast<CSearchResults*>(view))
         return &m_bResultsTips;
     return nullptr;

@@ -436,11 +436,10 @@ BOOL CSearchPage::OnSetActive()
     if (m_pView && m_pView->GetTipGuide() && m_pView->GetTipGuide()->IsBalloonShown())
         m_pView->GetTipGuide()->HideTip();
     const BOOL result = CMoveValPage::OnSetActive();
-    if (m_pView && m_pFrame && !m_pView->IsInitialising()) {
-        const BOOL* flag = m_pFrame->GetAutoTipFlag(m_pView);
-        if (flag && *flag)
-            m_pView->PostMessage(WM_RESTART_TIP_GUIDE, 0, 0);
-    }
+    // The criteria-page flag itself: while this runs the sheet still
+    // shows the page being left, which the screen's flag would follow.
+    if (m_pView && m_pFrame && !m_pView->IsInitialising() && m_pFrame->CriteriaPageTipFlag())
+        m_pView->PostMessage(WM_RESTART_TIP_GUIDE, 0, 0);
     return result;
 }
 

@@ -45,9 +45,6 @@ constexpr const char* kTipAdvanced =
 constexpr const char* kTipRequire =
     "Narrow the career possibilities by requiring careers to match on the top rated criteria ...";
 constexpr const char* kTipEliminate = "... or eliminating careers that match on the lowest rated criteria.";
-constexpr const char* kTipTabCheck =
-    "Mark the tab with a check to include criteria on this page or remove the check-mark to exclude the "
-    "criteria when ranking the careers.";
 
 void ScreenRect(CWnd* wnd, RECT* out)
 {
@@ -89,6 +86,19 @@ int CSearchView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 CSearchPage* CSearchView::GetCriteriaPage(int type) const
 {
     return m_pSheet ? m_pSheet->GetCriteriaPage(type) : nullptr;
+}
+
+BOOL CSearchView::IsCriteriaPageActive() const
+{
+    return m_pSheet && dynamic_cast<CSearchPage*>(m_pSheet->GetActivePage()) != nullptr;
+}
+
+CSearchFilterPage* CSearchView::GetShownFilterPage() const
+{
+    if (!m_pSheet)
+        return nullptr;
+    CSearchFilterPage* filter = &m_pSheet->GetFilterPage();
+    return m_pSheet->GetActivePage() == filter ? filter : nullptr;
 }
 
 void CSearchView::OnInitialUpdate()
@@ -243,6 +253,9 @@ void CSearchView::ResyncPages()
     }
     m_tabCtrl.SetUndefined(CRITERIA_FILTER, FALSE);
     m_tabCtrl.RedrawTabCheck(CRITERIA_FILTER);
+    CSearchFilterPage& filter = m_pSheet->GetFilterPage();
+    if (filter.GetSafeHwnd())
+        filter.FillControls();
 }
 
 void CSearchView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
@@ -258,8 +271,7 @@ void CSearchView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     if (auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
         main->HideToolbarTip();
     Invalidate();
-    CPropertyPage* active = m_pSheet ? m_pSheet->GetActivePage() : nullptr;
-    if (dynamic_cast<CSearchPage*>(active) && m_pFrame) {
+    if (IsCriteriaPageActive() && m_pFrame) {
         const BOOL* flag = m_pFrame->GetAutoTipFlag(this);
         if (flag && *flag)
             StartTipGuide(TRUE);
@@ -269,6 +281,9 @@ void CSearchView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 void CSearchView::OnSize(UINT nType, int cx, int cy)
 {
+    // The headings' click areas follow the filter page's controls.
+    if (CSearchFilterPage* filter = GetShownFilterPage())
+        filter->UpdateLabelRects();
     // Nothing moves while the frame goes, or while an exercise opened
     // from a page is in front.
     if (CSerialFrame* frame = dynamic_cast<CSerialFrame*>(GetParentFrame()); frame && frame->IsDestroying())
@@ -353,37 +368,53 @@ void CSearchView::FillCriteriaTips(CSearchPage* page)
     AddTipRect(tips[5].rects, &rc);
     at(tips[5], rc, 1);
 
-    if (m_tabCtrl.GetSafeHwnd()) {
-        for (int tab = 0; tab < m_tabCtrl.GetItemCount() && tab < CCriteriaTabCtrl::kTabCount; ++tab) {
-            CRect box = m_tabCtrl.GetCheckRect(tab);
-            m_tabCtrl.ClientToScreen(&box);
-            if (tab == page->GetCriteriaType()) {
-                tips[6].x = box.left + box.Width() / 2;
-                tips[6].y = box.top + box.Height() / 2;
-            }
-            RECT tabRect{};
-            m_tabCtrl.GetItemRect(tab, &tabRect);
-            CRect screen(tabRect);
-            m_tabCtrl.ClientToScreen(&screen);
-            AddTipRect(tips[6].rects, &screen);
+    FillTabTip(tips[6], page->GetCriteriaType());
+}
+
+void CSearchView::FillTabTip(TipEntry& tip, int shownType)
+{
+    tip.direction = 0;
+    if (!m_tabCtrl.GetSafeHwnd())
+        return;
+    for (int tab = 0; tab < m_tabCtrl.GetItemCount() && tab < CCriteriaTabCtrl::kTabCount; ++tab) {
+        CRect box = m_tabCtrl.GetCheckRect(tab);
+        m_tabCtrl.ClientToScreen(&box);
+        if (tab == shownType) {
+            tip.x = box.left + box.Width() / 2;
+            tip.y = box.top + box.Height() / 2;
         }
+        RECT tabRect{};
+        m_tabCtrl.GetItemRect(tab, &tabRect);
+        CRect screen(tabRect);
+        m_tabCtrl.ClientToScreen(&screen);
+        AddTipRect(tip.rects, &screen);
     }
-    tips[6].direction = 0;
 }
 
 void CSearchView::SetupTipGuide()
 {
-    CPropertyPage* active = m_pSheet ? m_pSheet->GetActivePage() : nullptr;
-    auto* page = dynamic_cast<CSearchPage*>(active);
-    if (!page) {
-        // The filter page's tips come with that page.
+    constexpr const char* kTitle = "Career Criteria";
+    constexpr const char* kAction = "continue";
+    constexpr TipEntry kEnd{0, 0, TipEntry::kEndDirection, nullptr, {}};
+    if (CSearchFilterPage* filter = GetShownFilterPage()) {
+        // The page's tips, then the tabs' tip at the filter tab's box.
+        constexpr int kTabTipIndex = CSearchFilterPage::kTipCount;
+        m_filterTips[kTabTipIndex] = TipEntry{0, 0, 0, CSearchFilterPage::kTabTip, {}};
+        m_filterTips[kTabTipIndex + 1] = kEnd;
+        SetTipList(m_filterTips, kTitle, kAction);
+        filter->FillTips(m_filterTips);
+        FillTabTip(m_filterTips[kTabTipIndex], CRITERIA_FILTER);
         return;
     }
-    static const char* const kTexts[] = {kTipResults, kTipLists,     kTipWeights, kTipAdvanced,
-                                         kTipRequire, kTipEliminate, kTipTabCheck};
+    CPropertyPage* active = m_pSheet ? m_pSheet->GetActivePage() : nullptr;
+    auto* page = dynamic_cast<CSearchPage*>(active);
+    if (!page)
+        return;
+    static const char* const kTexts[] = {
+        kTipResults, kTipLists, kTipWeights, kTipAdvanced, kTipRequire, kTipEliminate, CSearchFilterPage::kTabTip};
     for (int i = 0; i < 7; ++i)
         m_criteriaTips[i].text = kTexts[i];
-    m_criteriaTips[7] = TipEntry{0, 0, TipEntry::kEndDirection, nullptr, {}};
-    SetTipList(m_criteriaTips, "Career Criteria", "continue");
+    m_criteriaTips[7] = kEnd;
+    SetTipList(m_criteriaTips, kTitle, kAction);
     FillCriteriaTips(page);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "brainstormer/screens/CriteriaTabCtrl.h"
+#include "brainstormer/screens/SearchFilterPage.h"
 #include "framework/FormViewEx.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/TipGuide.h"
@@ -59,10 +60,14 @@ public:
     CRichCaptionCtrl& GetCaptionStrip() { return m_captionStrip; }
     // The criteria page of type 0..5; null without a sheet.
     CSearchPage* GetCriteriaPage(int type) const;
+    // Whether the sheet shows a criteria page (FALSE on the filter page
+    // and without a sheet).
+    BOOL IsCriteriaPageActive() const;
     BOOL IsInitialising() const { return m_bInitialising; }
     BOOL IsTestOpened() const { return m_bTestOpened; }
     void SetTestOpened(BOOL opened) { m_bTestOpened = opened; }
     TipEntry* GetCriteriaTips() { return m_criteriaTips; }
+    TipEntry* GetFilterTips() { return m_filterTips; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -82,7 +87,13 @@ protected:
     CStatic m_anchor;
 
 private:
+    // The filter page when the sheet shows it; null otherwise.
+    CSearchFilterPage* GetShownFilterPage() const;
     // The table of a criteria page's tips, filled for the page shown.
     void FillCriteriaTips(CSearchPage* page);
+    // The tabs' tip: every tab's rectangle, the arrow at the box of the
+    // shown page's tab.
+    void FillTabTip(TipEntry& tip, int shownType);
     TipEntry m_criteriaTips[8] = {};
+    TipEntry m_filterTips[CSearchFilterPage::kTipCount + 2] = {};
 };

@@ -1,7 +1,8 @@
 // The criteria screen of the Career Brainstormer: its sheet of criteria
 // pages in the frame, the tabs' check boxes, the weight editors, Reset
-// Criteria, Open Test, the take-over of new results and the search it
-// builds.
+// Criteria, Open Test, the take-over of new results, the search it builds,
+// the tip flag of the page shown, and the filter page's headings, refill
+// and tips.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -231,6 +232,19 @@ protected:
         return text;
     }
     static bool Shown(CSearchPage* page, UINT id) { return page->GetDlgItem(id)->IsWindowVisible(); }
+    // The tip under a client point of a window, by its screen point.
+    static int TipAt(CTipGuide* guide, CWnd* wnd, CPoint client)
+    {
+        POINT pt{client.x, client.y};
+        wnd->ClientToScreen(&pt);
+        return guide->TipAtPoint(pt.x, pt.y);
+    }
+    static CPoint Centre(CWnd* wnd)
+    {
+        CRect rc;
+        wnd->GetClientRect(&rc);
+        return rc.CenterPoint();
+    }
 
     CWinApp m_app;
     CMainFrameOptions m_options;
@@ -704,28 +718,18 @@ TEST_F(SearchViewTest, ACriteriaPagesTipsCoverItsElementsAndTheTabs)
     EXPECT_STREQ(tips[2].text, "The numbers are the weight given to the criteria in the list to the right.");
     EXPECT_STREQ(tips[6].text, "Mark the tab with a check to include criteria on this page or remove the check-mark "
                                "to exclude the criteria when ranking the careers.");
-    // The tip under each element, by its screen point.
-    auto tipAt = [&](CWnd* wnd, CPoint client) {
-        POINT pt{client.x, client.y};
-        wnd->ClientToScreen(&pt);
-        return guide->TipAtPoint(pt.x, pt.y);
-    };
-    auto centre = [](CWnd* wnd) {
-        CRect rc;
-        wnd->GetClientRect(&rc);
-        return rc.CenterPoint();
-    };
+    auto tipAt = [&](CWnd* wnd, CPoint client) { return TipAt(guide, wnd, client); };
     CWnd* results = page->GetDlgItem(IDC_SEARCH_RESULTS_LIST);
-    EXPECT_EQ(tipAt(results, centre(results)), 0);
-    EXPECT_EQ(tipAt(&page->ListOfWeight(0), centre(&page->ListOfWeight(0))), 1);
+    EXPECT_EQ(tipAt(results, Centre(results)), 0);
+    EXPECT_EQ(tipAt(&page->ListOfWeight(0), Centre(&page->ListOfWeight(0))), 1);
     CWnd* label = page->GetDlgItem(IDC_SEARCH_LABEL_PLUS1);
-    EXPECT_EQ(tipAt(label, centre(label)), 2);
+    EXPECT_EQ(tipAt(label, Centre(label)), 2);
     CWnd* advanced = page->GetDlgItem(IDC_SEARCH_ADVANCED);
-    EXPECT_EQ(tipAt(advanced, centre(advanced)), 3);
+    EXPECT_EQ(tipAt(advanced, Centre(advanced)), 3);
     CWnd* require = page->GetDlgItem(IDC_SEARCH_REQUIRE_TOP);
-    EXPECT_EQ(tipAt(require, centre(require)), 4);
+    EXPECT_EQ(tipAt(require, Centre(require)), 4);
     CWnd* eliminate = page->GetDlgItem(IDC_SEARCH_ELIMINATE_BOTTOM);
-    EXPECT_EQ(tipAt(eliminate, centre(eliminate)), 5);
+    EXPECT_EQ(tipAt(eliminate, Centre(eliminate)), 5);
     EXPECT_EQ(tipAt(&Tabs(), Tabs().GetCheckRect(CRITERIA_STYLES).CenterPoint()), 6);
     // The arrow of the last tip points at the shown page's box.
     CRect box = Tabs().GetCheckRect(CRITERIA_ACTIVITIES);
@@ -736,8 +740,149 @@ TEST_F(SearchViewTest, ACriteriaPagesTipsCoverItsElementsAndTheTabs)
     ASSERT_TRUE(harness::ClickControl(page, IDC_SEARCH_ADVANCED));
     m_view->SetupTipGuide();
     CWnd* edit = page->GetDlgItem(IDC_SEARCH_EDIT_PLUS1);
-    EXPECT_EQ(tipAt(edit, centre(edit)), 2);
+    EXPECT_EQ(tipAt(edit, Centre(edit)), 2);
     EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(SearchViewTest, TheAutoTipFlagFollowsThePageTheSheetShows)
+{
+    harness::CScriptedMessageBoxes boxes;
+    ASSERT_NE(Show(), nullptr);
+    BOOL* const criteriaFlag = &m_frame->CriteriaPageTipFlag();
+    BOOL* const filterFlag = &m_frame->FilterPageTipFlag();
+    for (int type = 0; type <= CRITERIA_FILTER; ++type) {
+        SCOPED_TRACE(type);
+        m_view->GetSheet()->SetActivePage(type);
+        harness::DeliverPosted();
+        // The page remembered for the next opening names the other kind;
+        // the page shown decides.
+        m_frame->SetActiveCriteriaPage(type == CRITERIA_FILTER ? CRITERIA_STYLES : CRITERIA_FILTER);
+        const bool criteria = type != CRITERIA_FILTER;
+        EXPECT_EQ(m_view->IsCriteriaPageActive(), criteria);
+        EXPECT_EQ(m_frame->GetAutoTipFlag(m_view), criteria ? criteriaFlag : filterFlag);
+    }
+    m_view->CloseSheet();
+    EXPECT_FALSE(m_view->IsCriteriaPageActive());
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(SearchViewTest, LeavingTheFilterPageForACriteriaPageStartsItsTourByTheCriteriaFlag)
+{
+    harness::CScriptedMessageBoxes boxes;
+    ASSERT_NE(Show(), nullptr);
+    m_frame->CriteriaPageTipFlag() = FALSE;
+    m_frame->FilterPageTipFlag() = FALSE;
+    m_view->GetSheet()->SetActivePage(CRITERIA_FILTER);
+    harness::DeliverPosted();
+    m_view->GetTipGuide()->DropTipList();
+    m_frame->CriteriaPageTipFlag() = TRUE;
+    Page(CRITERIA_INTERESTS);
+    ASSERT_NE(m_view->GetTipGuide(), nullptr);
+    EXPECT_EQ(m_view->GetTipGuide()->GetTipList(), m_view->GetCriteriaTips());
+}
+
+// The criteria screen with its filter page shown.
+class SearchViewFilterTest : public SearchViewTest {
+protected:
+    CSearchFilterPage* ShowFilter()
+    {
+        if (!Show())
+            return nullptr;
+        m_view->GetSheet()->SetActivePage(CRITERIA_FILTER);
+        harness::DeliverPosted();
+        CSearchFilterPage* page = &m_view->GetSheet()->GetFilterPage();
+        return page->GetSafeHwnd() ? page : nullptr;
+    }
+    static CString ComboText(CSearchFilterPage* page, UINT id)
+    {
+        auto* combo = static_cast<CComboBox*>(page->GetDlgItem(id));
+        CString text("(none)");
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), text);
+        return text;
+    }
+    harness::CScriptedMessageBoxes m_boxes;
+};
+
+TEST_F(SearchViewFilterTest, AResizeMovesTheHeadingsClickAreasWithTheirControls)
+{
+    CSearchFilterPage* page = ShowFilter();
+    ASSERT_NE(page, nullptr);
+    CWnd* heading = page->GetDlgItem(IDC_FILTER_EARNINGS_HEADING);
+    CRect moved;
+    heading->GetWindowRect(&moved);
+    page->ScreenToClient(&moved);
+    moved.OffsetRect(17, 9);
+    heading->MoveWindow(&moved);
+    ASSERT_NE(page->GetLabelRect(CSearchFilterPage::kEarnings), moved);
+    CRect client;
+    m_view->GetClientRect(&client);
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    EXPECT_EQ(page->GetLabelRect(CSearchFilterPage::kEarnings), moved);
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(SearchViewFilterTest, AResyncRefillsTheFilterPageFromTheFramesFilter)
+{
+    CSearchFilterPage* page = ShowFilter();
+    ASSERT_NE(page, nullptr);
+    m_frame->SetModified(FALSE);
+    CCareerFilter& filter = m_frame->GetFilter();
+    filter.m_strText = "nurse";
+    filter.m_bSearchDescription = TRUE;
+    filter.m_nEarningsThreshold = 2;
+    filter.m_nUnemploymentThreshold = 1;
+    filter.m_bEducationAllowed[4] = FALSE;
+    m_view->ResyncPages();
+    CString text;
+    page->GetDlgItem(IDC_FILTER_TEXT)->GetWindowText(text);
+    EXPECT_EQ(text, CString("nurse"));
+    EXPECT_EQ(static_cast<CButton*>(page->GetDlgItem(IDC_FILTER_SEARCH_DESCRIPTION))->GetCheck(), 1);
+    EXPECT_EQ(ComboText(page, IDC_FILTER_EARNINGS), CString("Low"));
+    EXPECT_EQ(ComboText(page, IDC_FILTER_UNEMPLOYMENT), CString("High"));
+    auto* education = static_cast<CListBox*>(page->GetDlgItem(IDC_FILTER_EDUCATION));
+    EXPECT_EQ(education->GetSel(4), 0);
+    EXPECT_GT(education->GetSel(5), 0);
+    // Showing what is stored changes nothing that needs saving.
+    EXPECT_FALSE(m_frame->IsModified());
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(SearchViewFilterTest, TheFilterPagesTipsCoverItsControlsAndTheTabs)
+{
+    CSearchFilterPage* page = ShowFilter();
+    ASSERT_NE(page, nullptr);
+    m_view->SetupTipGuide();
+    CTipGuide* guide = m_view->GetTipGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->GetTipList(), m_view->GetFilterTips());
+    EXPECT_STREQ(guide->GetTitle(), "Career Criteria");
+    EXPECT_STREQ(guide->GetAction(), "continue");
+    const TipEntry* tips = m_view->GetFilterTips();
+    constexpr int kTab = CSearchFilterPage::kTipCount;
+    EXPECT_STREQ(tips[0].text, "Text to be found in a career's title, description, or Crosswalk.");
+    EXPECT_STREQ(tips[kTab].text, CSearchFilterPage::kTabTip);
+    EXPECT_EQ(tips[kTab + 1].direction, TipEntry::kEndDirection);
+    auto tipAt = [&](CWnd* wnd, CPoint client) { return TipAt(guide, wnd, client); };
+    const struct {
+        UINT id;
+        int tip;
+    } kCases[] = {{IDC_FILTER_TEXT, 0},
+                  {IDC_FILTER_SEARCH_CROSSWALKS, 3},
+                  {IDC_FILTER_PART_TIME_HEADING, 4},
+                  {IDC_FILTER_EDUCATION, 5},
+                  {IDC_FILTER_UNEMPLOYMENT, 10}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.tip);
+        CWnd* control = page->GetDlgItem(c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(tipAt(control, Centre(control)), c.tip);
+    }
+    EXPECT_EQ(tipAt(&Tabs(), Tabs().GetCheckRect(CRITERIA_STYLES).CenterPoint()), kTab);
+    CRect box = Tabs().GetCheckRect(CRITERIA_FILTER);
+    Tabs().ClientToScreen(&box);
+    EXPECT_TRUE(box.PtInRect(CPoint(tips[kTab].x, tips[kTab].y)));
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 TEST_F(SearchViewTest, ClosingTheSheetLeavesTheViewWithoutOne)
