@@ -455,4 +455,45 @@ TEST_F(CareerBrainstormerFlowTest, AnAttributeRatingsSaveWithTheCriteriaUpInclud
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
+TEST_F(CareerBrainstormerFlowTest, ALifeAnalyzerSaveChangesNothingAndTheResultsScreenLeavesNewRatingsAlone)
+{
+    CSearchView* view = OpenCriteria();
+    ASSERT_NE(view, nullptr);
+    CSearchFrame* frame = Frame();
+    const BOOL modified = frame->IsModified();
+    CCriteriaTabCtrl& tabs = view->GetTabCtrl();
+
+    // The Life Analyzer's results are no criteria of the Career
+    // Brainstormer.
+    CAccountDoc* account = GetCurrentAccount();
+    Rate(account->m_AnalyzerActivities, g_ActivityTable, {2, 1, -1});
+    Rate(account->m_AnalyzerTraits, g_TraitTable, {2, -2});
+    Rate(account->m_AnalyzerContexts, g_ContextTable, {1, 2});
+    ASSERT_TRUE(account->Save());
+    account->UpdateSearchView();
+    harness::DeliverPosted();
+    for (int type : {CRITERIA_TRAITS, CRITERIA_ACTIVITIES, CRITERIA_CONTEXTS}) {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(tabs.IsUndefined(type));
+        EXPECT_FALSE(tabs.IsIncluded(type));
+        EXPECT_FALSE(frame->IsIncluded(type));
+    }
+    EXPECT_EQ(frame->IsModified(), modified);
+
+    // With the results screen up, an Attribute Ratings save changes
+    // neither the criteria nor the list shown.
+    ASSERT_TRUE(Command(ID_VIEW_SUGGESTED_CAREERS));
+    CSearchResults* results = Shown<CSearchResults>();
+    ASSERT_NE(results, nullptr);
+    const std::vector<std::string> ranked = Titles(results);
+    Rate(account->m_AttrActivities, g_ActivityTable, {0, 1, 2});
+    ASSERT_TRUE(account->Save());
+    account->UpdateSearchView();
+    harness::DeliverPosted();
+    EXPECT_TRUE(frame->GetCriteriaList(CRITERIA_ACTIVITIES).IsUndefined());
+    EXPECT_FALSE(frame->IsIncluded(CRITERIA_ACTIVITIES));
+    EXPECT_EQ(Titles(results), ranked);
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
 }   // namespace
