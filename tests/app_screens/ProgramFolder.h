@@ -1,6 +1,7 @@
 #pragma once
 // The whole program's tests run it in a program folder of its own: a
-// career database with one career, the installation's settings and an
+// career database with one career (or a copy of the given one), the
+// installation's settings and an
 // empty user database, on a work area of 1024 x 768. The working
 // directory, the settings' locations and the work area come back when the
 // folder goes.
@@ -20,15 +21,19 @@
 
 class TestProgramFolder {
 public:
-    TestProgramFolder()
+    explicit TestProgramFolder(const char* careerDatabase = nullptr)
     {
         std::filesystem::create_directories(m_dir.File("data"));
         std::filesystem::create_directories(m_dir.File("system"));
-        CareerSpec career;
-        career.title = "Astronomer";
-        career.description = "Studies the sky.";
-        career.crosswalk1 = "19-2011.00";
-        TempDir::WriteAll(m_dir.File("system/occ.db"), WriteCareerDb({career}));
+        if (careerDatabase) {
+            std::filesystem::copy_file(careerDatabase, m_dir.File("system/occ.db"));
+        } else {
+            CareerSpec career;
+            career.title = "Astronomer";
+            career.description = "Studies the sky.";
+            career.crosswalk1 = "19-2011.00";
+            TempDir::WriteAll(m_dir.File("system/occ.db"), WriteCareerDb({career}));
+        }
         m_oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(m_dir.path());
         setenv("VOCATRIX_REGISTRY_DIR", m_dir.File("registry").c_str(), 1);
