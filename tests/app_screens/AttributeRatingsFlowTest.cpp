@@ -38,7 +38,7 @@
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
-#include "tests/app_screens/ProgramFolder.h"
+#include "tests/app_screens/NewUserSession.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/ListDrag.h"
 #include "tests/support/TempDir.h"
@@ -46,10 +46,7 @@
 
 namespace {
 
-constexpr int kStayed = 4242;
 constexpr const char* kUser = "Lee Park";
-
-void NoPopup(const char*, int, int, CPoint, BOOL) {}
 
 // The lists of a page, +2 ... -2, each top to bottom.
 using Lists = std::vector<std::vector<std::string>>;
@@ -92,54 +89,14 @@ bool Contains(const std::vector<std::uint8_t>& file, const std::vector<std::uint
     return std::search(file.begin(), file.end(), part.begin(), part.end()) != file.end();
 }
 
-class AttributeRatingsFlowTest : public testing::Test {
+class AttributeRatingsFlowTest : public NewUserSessionTest {
 protected:
-    void SetUp() override
-    {
-        m_previousPopup = SetDefinitionPopupPresenter(&NoPopup);
-        // A new user: the name and a password, then the password again.
-        m_dialogs.AnswerOnce(CUserLoginDlg::IDD, [](CDialog& dlg) {
-            dlg.GetDialogItem(IDC_LOGIN_NAME)->SetWindowText(kUser);
-            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText("green field");
-            harness::ClickControl(&dlg, IDOK);
-            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText("green field");
-            harness::ClickControl(&dlg, IDOK);
-            return dlg.GetPendingModalResult().value_or(kStayed);
-        });
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_NE(GetCurrentAccount(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (CWnd* main = AfxGetMainWnd())
-            main->SendMessage(WM_CLOSE);
-        harness::DeliverPosted();
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        CMessageQueue::TakeQuit();
-        m_app.ExitInstance();
-        SetDefinitionPopupPresenter(m_previousPopup);
-    }
-
-    CMainFrame* Main() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
-    static std::string UserFile(const char* name)
-    {
-        CUserInfo info;
-        if (!info.Load())
-            return "";
-        const CUserRecord* record = info.FindUser(kUser);
-        return record ? std::string(GetDataPath(record->GetFolder())) + "/" + name : std::string();
-    }
+    AttributeRatingsFlowTest() : NewUserSessionTest(kUser, "green field") {}
 
     // The exercise opened by the main screen's button, on its introduction.
     CAttributesFrame* OpenFromMainScreen()
     {
-        auto* background = dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame());
-        CView* mainScreen = background ? background->GetActiveView() : nullptr;
-        if (!mainScreen || !harness::ClickControl(mainScreen, CBkgndView::kAttributesButton))
-            return nullptr;
-        harness::DeliverPosted();
-        return dynamic_cast<CAttributesFrame*>(Main()->MDIGetActive());
+        return dynamic_cast<CAttributesFrame*>(PressMainScreenButton(CBkgndView::kAttributesButton));
     }
     template <class View>
     View* Shown(CAttributesFrame* frame)
@@ -189,12 +146,6 @@ protected:
         ReleaseCapture();
         EXPECT_EQ(ListsOf(page), before) << "a drag that loses the mouse puts the item back";
     }
-
-    CVocatrixApp m_app;
-    TestProgramFolder m_folder;
-    harness::CScriptedMessageBoxes m_boxes;
-    harness::CScriptedDialogs m_dialogs;
-    DefinitionPopupPresenter m_previousPopup = nullptr;
 };
 
 TEST_F(AttributeRatingsFlowTest, ANewUsersDraggedRatingsReachTheAccountFileAndComeBack)

@@ -44,16 +44,13 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/BrainstormerIds.h"
-#include "tests/app_screens/ProgramFolder.h"
+#include "tests/app_screens/NewUserSession.h"
 #include "tests/support/ListDrag.h"
 #include "vocabulary/AttrTables.h"
 
 namespace {
 
-constexpr int kStayed = 4242;
 constexpr const char* kUser = "Robin Vale";
-
-void NoPopup(const char*, int, int, CPoint, BOOL) {}
 
 // A rating list of a table's first entries with the given groups.
 void Rate(CRatingList& list, const AttrEntry* table, const std::vector<int>& values)
@@ -71,22 +68,16 @@ std::string Lower(std::string text)
     return text;
 }
 
-class CareerBrainstormerFlowTest : public testing::Test {
+class CareerBrainstormerFlowTest : public NewUserSessionTest {
 protected:
+    CareerBrainstormerFlowTest() : NewUserSessionTest(kUser, "quiet harbour", VX_CAREER_DATABASE_FILE) {}
+
     void SetUp() override
     {
-        m_previousPopup = SetDefinitionPopupPresenter(&NoPopup);
-        m_dialogs.AnswerOnce(CUserLoginDlg::IDD, [](CDialog& dlg) {
-            dlg.GetDialogItem(IDC_LOGIN_NAME)->SetWindowText(kUser);
-            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText("quiet harbour");
-            harness::ClickControl(&dlg, IDOK);
-            dlg.GetDialogItem(IDC_LOGIN_PASSWORD)->SetWindowText("quiet harbour");
-            harness::ClickControl(&dlg, IDOK);
-            return dlg.GetPendingModalResult().value_or(kStayed);
-        });
-        ASSERT_TRUE(m_app.InitInstance());
+        NewUserSessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         CAccountDoc* account = GetCurrentAccount();
-        ASSERT_NE(account, nullptr);
         ASSERT_GT(TheCareerTable().GetCount(), 700) << "the built career database";
         // The results the Personality Type and the Plane Flight saved; the
         // Attribute Ratings are not done yet.
@@ -102,36 +93,14 @@ protected:
         // Nothing left to ask about when the program goes.
         if (CSearchFrame* frame = Frame())
             frame->SetModified(FALSE);
-        if (CWnd* main = AfxGetMainWnd())
-            main->SendMessage(WM_CLOSE);
-        harness::DeliverPosted();
-        EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the program closed";
-        if (CWnd* main = AfxGetMainWnd())
-            main->DestroyWindow();
-        CMessageQueue::TakeQuit();
-        m_app.ExitInstance();
-        SetDefinitionPopupPresenter(m_previousPopup);
+        NewUserSessionTest::TearDown();
     }
 
-    CMainFrame* Main() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
     CSearchFrame* Frame() { return Main() ? dynamic_cast<CSearchFrame*>(Main()->MDIGetActive()) : nullptr; }
-    static std::string UserFile(const char* name)
-    {
-        CUserInfo info;
-        if (!info.Load())
-            return "";
-        const CUserRecord* record = info.FindUser(kUser);
-        return record ? std::string(GetDataPath(record->GetFolder())) + "/" + name : std::string();
-    }
-
     // The component opened by the main screen's button.
     CSearchFrame* OpenFromMainScreen()
     {
-        auto* background = dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame());
-        CView* mainScreen = background ? background->GetActiveView() : nullptr;
-        if (!mainScreen || !harness::ClickControl(mainScreen, CBkgndView::kSearchButton))
-            return nullptr;
-        harness::DeliverPosted();
+        PressMainScreenButton(CBkgndView::kSearchButton);
         return Frame();
     }
     bool Command(UINT id)
@@ -208,12 +177,6 @@ protected:
         const std::vector<float> scores = Scores(view);
         EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end(), std::greater<float>()));
     }
-
-    CVocatrixApp m_app;
-    TestProgramFolder m_folder{VX_CAREER_DATABASE_FILE};
-    harness::CScriptedMessageBoxes m_boxes;
-    harness::CScriptedDialogs m_dialogs;
-    DefinitionPopupPresenter m_previousPopup = nullptr;
 };
 
 TEST_F(CareerBrainstormerFlowTest, TheFirstSearchRanksEveryCareerOnTheAccountsResults)
