@@ -6,6 +6,7 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/String.h"
+#include "tools/DemoDataTool.h"
 #include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"
 
@@ -79,11 +80,7 @@ bool CAttributesDemoData::Parse(const std::string& text, std::string* error)
     int number = 0;
     std::string fault;
     std::istringstream in(text);
-    for (std::string line; fault.empty() && std::getline(in, line);) {
-        ++number;
-        const auto hash = line.find('#');
-        if (hash != std::string::npos)
-            line.erase(hash);
+    for (std::string line; fault.empty() && NextSourceLine(in, line, number);) {
         line = Trim(line);
         if (line.empty())
             continue;
