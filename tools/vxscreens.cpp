@@ -360,47 +360,59 @@ private:
     std::vector<int> m_rows;
 };
 
+// The program's career database, which the build wrote, in the career
+// table while this lives; the one career the start-up loaded comes back
+// afterwards for the screens that follow.
+class CRealCareerTable {
+public:
+    CRealCareerTable()
+    {
+        DWORD version = 0;
+        m_bLoaded = TheCareerTable().Load(VX_CAREER_DATABASE_FILE, &version);
+        if (m_bLoaded) {
+            PrepareCareerData();
+        } else {
+            std::fprintf(stderr, "vxscreens: cannot load %s\n", VX_CAREER_DATABASE_FILE);
+            ++g_failed;
+        }
+    }
+    ~CRealCareerTable()
+    {
+        DWORD version = 0;
+        if (TheCareerTable().LoadFromBytes(g_careerDb.data(), g_careerDb.size(), "occ.db", &version))
+            PrepareCareerData();
+    }
+    CRealCareerTable(const CRealCareerTable&) = delete;
+    CRealCareerTable& operator=(const CRealCareerTable&) = delete;
+
+    bool IsLoaded() const { return m_bLoaded; }
+
+private:
+    bool m_bLoaded = false;
+};
+
 // The career description on the real career database.
 void RenderCareerDescription()
 {
-    QFile file(VX_CAREER_DATABASE_FILE);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "vxscreens: cannot read %s\n", VX_CAREER_DATABASE_FILE);
+    const CRealCareerTable real;
+    if (!real.IsLoaded())
+        return;
+    CareerTable& table = TheCareerTable();
+    std::vector<int> rows;
+    for (const char* title :
+         {"Licensed Practical and Licensed Vocational Nurses", "Registered Nurses", "Nurse Practitioners"})
+        for (int i = 0; i < table.GetCount(); ++i)
+            if (std::string(table.GetTitle(i)) == title)
+                rows.push_back(i);
+    if (rows.size() != 3) {
+        std::fprintf(stderr, "vxscreens: the nurses are not in the career database\n");
         ++g_failed;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    CareerTable& table = TheCareerTable();
-    const auto reload = [&table](const BYTE* data, std::size_t size) {
-        table.Free();
-        DWORD version = 0;
-        const BOOL loaded = table.LoadFromBytes(data, size, "occ.db", &version);
-        if (loaded)
-            table.Prepare();
-        return loaded;
-    };
-    if (reload(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size()))) {
-        std::vector<int> rows;
-        for (const char* title :
-             {"Licensed Practical and Licensed Vocational Nurses", "Registered Nurses", "Nurse Practitioners"})
-            for (int i = 0; i < table.GetCount(); ++i)
-                if (std::string(table.GetTitle(i)) == title)
-                    rows.push_back(i);
-        if (rows.size() == 3) {
-            table.GetRecord(rows[1]).score = 86.4f;
-            CSearchResults view;
-            CDemoCareerInfoDlg description(&view, rows);
-            RenderDialog(description, CCareerInfoDlg::IDD, "career-description");
-        } else {
-            std::fprintf(stderr, "vxscreens: the nurses are not in the career database\n");
-            ++g_failed;
-        }
-    } else {
-        std::fprintf(stderr, "vxscreens: cannot load the career database\n");
-        ++g_failed;
-    }
-    // The run's own table comes back for the screens after this one.
-    reload(g_careerDb.data(), g_careerDb.size());
+    table.GetRecord(rows[1]).score = 86.4f;
+    CSearchResults view;
+    CDemoCareerInfoDlg description(&view, rows);
+    RenderDialog(description, CCareerInfoDlg::IDD, "career-description");
 }
 
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
@@ -608,14 +620,7 @@ void RenderAttributesResults(CMainFrame* mainFrame)
 // button.
 void RenderSearchResults(CMainFrame* mainFrame)
 {
-#ifdef VX_CAREER_DATABASE_FILE
-    DWORD version = 0;
-    const BOOL realTable = TheCareerTable().Load(VX_CAREER_DATABASE_FILE, &version);
-    if (realTable)
-        PrepareCareerData();
-#else
-    const BOOL realTable = FALSE;
-#endif
+    const CRealCareerTable real;
     CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_SEARCH);
     auto* frame = launcher ? dynamic_cast<CSearchFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewSearch), -1)) : nullptr;
     if (!frame) {
@@ -652,7 +657,7 @@ void RenderSearchResults(CMainFrame* mainFrame)
             std::fprintf(stderr, "vxscreens: the Career Brainstormer's results could not be shown\n");
             ++g_failed;
         } else {
-            if (!realTable)
+            if (!real.IsLoaded())
                 std::fprintf(stderr, "vxscreens: the results are ranked over the sample career table\n");
             hideTour();
             Save(mainFrame, "search-results");
@@ -663,10 +668,6 @@ void RenderSearchResults(CMainFrame* mainFrame)
     }
     mainFrame->CloseAllFrames(FALSE);
     harness::DeliverPosted();
-    // The other screens show the one career the start-up loaded.
-    DWORD sampleVersion = 0;
-    if (TheCareerTable().LoadFromBytes(g_careerDb.data(), g_careerDb.size(), "occ.db", &sampleVersion))
-        PrepareCareerData();
 }
 
 // The tip guide: its introduction balloon, then its first tip with the

@@ -15,7 +15,6 @@
 #include "brainstormer/screens/SearchResults.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/ItemHitTest.h"
-#include "framework/OverlayBitmapWnd.h"
 #include "framework/PointingCursor.h"
 #include "framework/StockBrushes.h"
 #include "platform/ui/core/Messages.h"
@@ -410,11 +409,7 @@ void CCareerInfoDlg::DrawMatchCaption(CDC* dc)
                 const CSize size = picture.GetSize();
                 const int width = level == -1 ? size.cx : level * (size.cx / 3);
                 const int top = strip.top + strip.Height() / 2 - size.cy / 2 - 1;
-                // Only the first width pixels of the three stars show.
-                const int saved = dc->SaveDC();
-                dc->IntersectClipRect(starsLeft, top, starsLeft + width, top + size.cy);
-                DrawTransparentBitmap(dc, &picture, starsLeft, top, g_StockColors[SC_WHITE]);
-                dc->RestoreDC(saved);
+                DrawMaskedPicture(dc, &picture, width, size.cy, starsLeft, top);
             }
         }
     }

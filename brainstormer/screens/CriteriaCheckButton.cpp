@@ -5,6 +5,7 @@
 #include "brainstormer/SearchCriteria.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchResults.h"
+#include "brainstormer/screens/SearchView.h"
 #include "framework/StockBrushes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
@@ -29,10 +30,6 @@ constexpr int kCheckSize = 13;
 constexpr int kTextLeft = 3;
 constexpr int kTextTop = 2;
 constexpr int kMarkRight = 5;
-
-const char* const kNotDefinedFormat =
-    "You have not yet defined your %s career-suitability criteria.\r\n\r\nPlease complete the %s to define this "
-    "criteria.";
 
 // Copies the bitmap resource unscaled with its top-left corner at (x, y);
 // FALSE when it cannot be loaded.
@@ -117,10 +114,7 @@ BOOL CCriteriaCheckButton::IsAdvanced() const { return m_pFrame && m_pFrame->IsA
 
 void CCriteriaCheckButton::ShowNotDefined()
 {
-    const char* exercise =
-        m_nType >= 0 && m_nType < CRITERIA_LIST_COUNT ? g_CriteriaTypeNames[m_nType].exerciseLongName : "";
-    CString text;
-    text.Format(kNotDefinedFormat, m_pszCriteriaName, exercise);
+    const CString text = CSearchView::NotDefinedText(m_pszCriteriaName, m_nType);
     if (m_pFrame)
         m_pFrame->FrameMessageBox(text, MB_OK);
     else

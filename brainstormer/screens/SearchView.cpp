@@ -166,10 +166,16 @@ CString CSearchView::NotDefinedText(int type)
 {
     if (type < 0 || type >= CRITERIA_LIST_COUNT)
         return CString();
+    return NotDefinedText(g_CriteriaTypeNames[type].criteriaName, type);
+}
+
+CString CSearchView::NotDefinedText(const char* criteriaName, int type)
+{
+    const char* exercise = type >= 0 && type < CRITERIA_LIST_COUNT ? g_CriteriaTypeNames[type].exerciseLongName : "";
     CString text;
     text.Format("You have not yet defined your %s career-suitability criteria.\r\n\r\nPlease complete the %s to "
                 "define this criteria.",
-                g_CriteriaTypeNames[type].criteriaName, g_CriteriaTypeNames[type].exerciseLongName);
+                criteriaName, exercise);
     return text;
 }
 

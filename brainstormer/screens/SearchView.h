@@ -41,9 +41,11 @@ public:
     void SetUndefined(int type, BOOL undefined);
     void RedrawTabCheck(int type);
 
-    // "You have not yet defined your ... criteria" for a criteria type,
-    // and that text in a frame message box.
+    // "You have not yet defined your ... criteria" for a criteria type
+    // (the results' check buttons name the criteria their own way), and
+    // that text in a frame message box.
     static CString NotDefinedText(int type);
+    static CString NotDefinedText(const char* criteriaName, int type);
     void ShowNotDefinedMessage(int type);
 
     void OnInitialUpdate() override;

@@ -38,6 +38,7 @@
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
+#include "tests/framework/ComponentFrameHost.h"
 #include "tests/support/ListDrag.h"
 #include "tests/support/TempDir.h"
 #include "vocabulary/AttrTables.h"
@@ -64,13 +65,6 @@ namespace {
 
 using Lists = std::vector<std::vector<std::string>>;
 
-// Another view of the account (the main screen's, in the program).
-class CHolderView : public IDocumentView {
-public:
-    void OnUpdate(IDocumentView*, LPARAM, CObject*) override {}
-    const CRuntimeClass* GetViewClass() const override { return &CObject::classCObject; }
-};
-
 void NoPopup(const char*, int, int, CPoint, BOOL) {}
 
 int TableSize(const AttrEntry* table)
@@ -94,31 +88,18 @@ class AttributesViewTest : public testing::Test {
 protected:
     AttributesViewTest()
     {
-        RegisterFrameworkResources();
-        RegisterFrameworkPictures();
         RegisterAttributesScreens();
         CTestLauncher::RegisterResources();
-        GetStockBrushes().CreateFonts();
-        GetStockBrushes().CreateBrushes();
         m_previousPopup = SetDefinitionPopupPresenter(&NoPopup);
-        m_pMain = new CMainFrame;
-        if (!m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
-            ADD_FAILURE() << "no main window";
-            m_pMain = nullptr;
+        m_pMain = m_host.GetMain();
+        m_pAccount = m_host.GetAccount();
+        if (!m_pMain)
             return;
-        }
         m_pMain->MoveWindow(0, 0, CMainFrame::kMinWidth, CMainFrame::kMinHeight);
-        m_pMain->ShowWindow(SW_SHOW);
-        m_app.m_pMainWnd = m_pMain;
-
         // The demonstration data the build wrote.
         SetProgramFolder(VX_BINARY_DIR);
-        m_pAccount = new CAccountDoc;
-        m_pAccount->SetPathName(m_dir.File("user.act").c_str());
-        m_pAccount->AddView(&m_holder);
-        SetCurrentAccount(m_pAccount);
         // The exercise's data file with both tours seen.
-        TempDir::WriteAll(m_dir.File("attr.dat"), {1, 0, 0});
+        TempDir::WriteAll(m_host.File("attr.dat"), {1, 0, 0});
 
         m_launcher = std::make_unique<CTestLauncher>(IDR_ATTRIBUTES_FRAME, WM_ATTRIBUTES_BASE,
                                                      RUNTIME_CLASS(CAttributesFrame), RUNTIME_CLASS(CAttributesView));
@@ -130,15 +111,10 @@ protected:
     ~AttributesViewTest() override
     {
         CTestLauncher::Set(LAUNCHER_ATTRIBUTES, nullptr);
+        // The frames go before their template.
         if (m_pMain && IsWindow(m_pMain->GetSafeHwnd()))
             m_pMain->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
         harness::DeliverPosted();
-        CMessageQueue::TakeQuit();
-        SetCurrentAccount(nullptr);
-        m_pAccount->m_bAutoDelete = false;
-        m_pAccount->RemoveView(&m_holder);
-        delete m_pAccount;
         SetDefinitionPopupPresenter(m_previousPopup);
     }
 
@@ -192,12 +168,10 @@ protected:
         return text;
     }
 
-    CWinApp m_app;
-    TempDir m_dir;
+    ComponentFrameHost m_host;
     harness::CScriptedMessageBoxes m_boxes;
     DefinitionPopupPresenter m_previousPopup = nullptr;
     CMainFrame* m_pMain = nullptr;
-    CHolderView m_holder;
     CAccountDoc* m_pAccount = nullptr;
     std::unique_ptr<CTestLauncher> m_launcher;
     std::unique_ptr<CMultiDocTemplateEx> m_template;
