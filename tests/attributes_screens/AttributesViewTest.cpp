@@ -112,9 +112,7 @@ protected:
     {
         CTestLauncher::Set(LAUNCHER_ATTRIBUTES, nullptr);
         // The frames go before their template.
-        if (m_pMain && IsWindow(m_pMain->GetSafeHwnd()))
-            m_pMain->DestroyWindow();
-        harness::DeliverPosted();
+        m_host.CloseMain();
         SetDefinitionPopupPresenter(m_previousPopup);
     }
 

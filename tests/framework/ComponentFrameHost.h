@@ -45,10 +45,7 @@ public:
     }
     ~ComponentFrameHost()
     {
-        if (m_pMain && IsWindow(m_pMain->GetSafeHwnd()))
-            m_pMain->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        harness::DeliverPosted();
+        CloseMain();
         CMessageQueue::TakeQuit();
         SetCurrentAccount(nullptr);
         m_pAccount->m_bAutoDelete = false;
@@ -56,6 +53,16 @@ public:
         delete m_pAccount;
     }
     ComponentFrameHost(const ComponentFrameHost&) = delete;
+    // Takes the main window down now, its frames with it (the window
+    // deletes itself); the account stays until the host goes.
+    void CloseMain()
+    {
+        if (m_pMain && IsWindow(m_pMain->GetSafeHwnd()))
+            m_pMain->DestroyWindow();
+        m_pMain = nullptr;
+        m_app.m_pMainWnd = nullptr;
+        harness::DeliverPosted();
+    }
     ComponentFrameHost& operator=(const ComponentFrameHost&) = delete;
 
     // A frame of class Frame made on the account as a launcher makes it,
