@@ -1,6 +1,8 @@
 #include "personality/screens/PersonalityScreens.h"
 
 #include "framework/ToolbarSetups.h"
+#include "generated/PersonalityPictures.h"
+#include "generated/PersonalityResources.h"
 #include "personality/screens/PTypeFrame.h"
 #include "resources/FrameworkIds.h"
 #include "resources/PersonalityIds.h"
@@ -48,5 +50,7 @@ const ToolbarSetup kPTypeSetup = {"Personality Type Inventory",
 
 void RegisterPersonalityScreens()
 {
+    RegisterPersonalityResources();
+    RegisterPersonalityPictures();
     RegisterComponentFrame(RUNTIME_CLASS(CPTypeFrame), TOOLBAR_SETUP_PTYPE, kPTypeSetup);
 }

@@ -1,0 +1,3 @@
+#include "personality/screens/AnswerDump.h"
+
+void WriteAnswerDump(CPTypeFrame& frame) { (void)frame; }
