@@ -22,3 +22,28 @@
 
 // The introduction screen.
 #define IDD_INTRO_JOURNAL 802
+
+// The component's commands (menu 863); each command's prompt is the string
+// of the same number.
+#define ID_JOURNAL_NEW_ENTRY 32821
+#define ID_JOURNAL_REMOVE_ENTRY 32822
+#define ID_JOURNAL_NEW_PAGE 32828
+#define ID_JOURNAL_SAVE 32830
+#define ID_JOURNAL_DELETE_PAGE 32832
+#define ID_JOURNAL_SORT_BY_RATING 32838
+#define ID_JOURNAL_SORT_BY_ACTIVITY 32839
+#define ID_VIEW_JOURNAL_ENTRIES 32846
+#define ID_VIEW_JOURNAL_ANALYSIS 32847
+#define ID_JOURNAL_OPEN_ENTRY 33090
+
+// The screens and dialogs.
+#define IDD_JOURNAL_VIEW 788
+#define IDD_JOURNAL_ANALYSIS 799
+#define IDD_JOURNAL_ANALYSIS_PAGE 809
+#define IDD_JOURNAL_ENTRY 812
+#define IDD_JOURNAL_NEW_DATE 792
+
+// Controls more than one screen has: the journal view's anchor and the
+// rich-text placeholder of the analysis.
+#define IDC_JOURNAL_ANCHOR 807
+#define IDC_JOURNAL_TEXT_PLACEHOLDER 999

@@ -2,6 +2,7 @@
 
 #include "analyzer/screens/JournalFrame.h"
 #include "framework/ToolbarSetups.h"
+#include "generated/AnalyzerResources.h"
 #include "resources/AnalyzerIds.h"
 #include "resources/FrameworkIds.h"
 
@@ -66,5 +67,6 @@ const ToolbarSetup kAnalyzerSetup = {"Life Analyzer",
 
 void RegisterAnalyzerScreens()
 {
+    RegisterAnalyzerResources();
     RegisterComponentFrame(RUNTIME_CLASS(CJournalFrame), TOOLBAR_SETUP_ANALYZER, kAnalyzerSetup);
 }

@@ -294,10 +294,9 @@ TEST_F(TestLauncherTest, OpeningWhileNobodyIsLoggedInRunsTheLoginFirst)
 TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToolbarAndMenu)
 {
     for (const ComponentCase& c : kComponents) {
-        // The Personality Type, the Attribute Ratings and the Career
-        // Brainstormer keep data and go on past their introductions; their
-        // own tests cover their screens.
-        if (c.launcher == LAUNCHER_PTYPE || c.launcher == LAUNCHER_ATTRIBUTES || c.launcher == LAUNCHER_SEARCH)
+        // Every component but the Plane Flight keeps data and goes on past
+        // its introductions; their own tests cover their screens.
+        if (c.launcher != LAUNCHER_PLANE)
             continue;
         SCOPED_TRACE(c.frameName);
         CSerialFrame* frame = Launcher(c.launcher)->Open();

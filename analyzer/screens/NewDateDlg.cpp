@@ -1,0 +1,3 @@
+#include "analyzer/screens/NewDateDlg.h"
+
+CNewDateDlg::CNewDateDlg(CWnd* parent) : CDialog(IDD, parent) {}
