@@ -25,7 +25,9 @@ BOOL CSprite::Load(UINT bitmapId)
 BOOL CSprite::MapColorsToPalette(CDIBPalette* palette)
 {
     const BOOL mapped = CDIB::MapColorsToPalette(palette);
-    InitPicture();
+    // Only the index moves: a subclass's set-up after a load (a cell
+    // sprite's grid) stays as it is.
+    TakeTransparentIndex();
     return mapped;
 }
 
@@ -43,27 +45,33 @@ void CSprite::SetPosition(int x, int y)
         m_pNotify->Change(this, CSpriteNotify::Moved, &oldRect, &newRect);
 }
 
-int CSprite::Render(CDIB* target, const RECT* clip)
+int CSprite::Render(CDIB* target, const RECT* clip) { return RenderFrom(target, clip, 0, 0); }
+
+BOOL CSprite::HitTest(int px, int py) { return HitTestFrom(px, py, 0, 0); }
+
+int CSprite::RenderFrom(CDIB* target, const RECT* clip, int sourceX, int sourceY)
 {
+    if (!target)
+        return FALSE;
+    // Cut to the target first, so that a sprite partly or wholly outside
+    // the picture reports only what reaches it.
     CRect r;
     GetRect(&r);
-    if (clip) {
-        CRect cut;
-        if (!cut.IntersectRect(&r, clip))
-            return FALSE;
-        r = cut;
-    }
-    if (r.IsRectEmpty())
+    const CRect whole(0, 0, target->GetDibWidth(), target->GetDibHeight());
+    if (!r.IntersectRect(&r, &whole))
         return FALSE;
-    CopyBits(target, r.left, r.top, r.Width(), r.Height(), r.left - m_x, r.top - m_y, kTransparentMark | m_transparent);
+    if (clip && !r.IntersectRect(&r, clip))
+        return FALSE;
+    CopyBits(target, r.left, r.top, r.Width(), r.Height(), r.left - m_x + sourceX, r.top - m_y + sourceY,
+             kTransparentMark | m_transparent);
     return TRUE;
 }
 
-BOOL CSprite::HitTest(int px, int py)
+BOOL CSprite::HitTestFrom(int px, int py, int sourceX, int sourceY)
 {
     if (!(m_x < px && px < m_x + GetWidth() && m_y < py && py < m_y + GetHeight()))
         return FALSE;
-    const BYTE* pixel = GetPixelAddress(px - m_x, py - m_y);
+    const BYTE* pixel = GetPixelAddress(px - m_x + sourceX, py - m_y + sourceY);
     return pixel && *pixel != m_transparent;
 }
 
@@ -79,7 +87,9 @@ void CSprite::SetZ(int z)
     }
 }
 
-void CSprite::InitPicture()
+void CSprite::InitPicture() { TakeTransparentIndex(); }
+
+void CSprite::TakeTransparentIndex()
 {
     const BYTE* corner = GetPixelAddress(0, 0);
     m_transparent = corner ? *corner : 0;

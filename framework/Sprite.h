@@ -40,7 +40,8 @@ public:
     // CDIB::Load, then InitPicture; FALSE when the load failed.
     BOOL Load(UINT bitmapId) override;
     // Maps the picture, then takes the transparent index again from the
-    // top-left pixel (it now holds the palette's index).
+    // top-left pixel (it now holds the palette's index); nothing else of the
+    // picture's set-up changes.
     BOOL MapColorsToPalette(CDIBPalette* palette) override;
     // (x, y, x + width, y + height), with the virtual width and height.
     void GetRect(CRect* rect) const override;
@@ -52,8 +53,8 @@ public:
     // rectangle.
     virtual void SetPosition(int x, int y);
     // Copies the sprite's part inside clip (all of it without a clip) into
-    // target at the same place, leaving the transparent index out. Returns
-    // TRUE when something was drawn.
+    // target at the same place, leaving the transparent index out; the part
+    // is cut to the target too. Returns TRUE when something was drawn.
     virtual int Render(CDIB* target, const RECT* clip);
     // TRUE when x < px < x + width and y < py < y + height and the pixel
     // there is not the transparent index (the first column and row never
@@ -70,6 +71,13 @@ public:
     CSpriteNotify* GetNotifier() const { return m_pNotify; }
 
 protected:
+    // Render and HitTest for a sprite whose shown picture starts at
+    // (sourceX, sourceY) of the bitmap and has the virtual size.
+    int RenderFrom(CDIB* target, const RECT* clip, int sourceX, int sourceY);
+    BOOL HitTestFrom(int px, int py, int sourceX, int sourceY);
+    // The transparent index from the bitmap's top-left pixel.
+    void TakeTransparentIndex();
+
     int m_x = 0;
     int m_y = 0;
     int m_z = kDefaultZ;

@@ -1,50 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <vector>
-
+#include "framework/DIBPalette.h"
 #include "framework/FormViewEx.h"
 #include "framework/Sprite.h"
-
-// Readable failure messages for the geometry types.
-[[maybe_unused]] static void PrintTo(const CRect& r, std::ostream* os)
-{
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-[[maybe_unused]] static void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-[[maybe_unused]] static void PrintTo(const CSize& s, std::ostream* os) { *os << "(" << s.cx << " x " << s.cy << ")"; }
+#include "tests/framework/SpritePictures.h"
 
 namespace {
-
-// A sprite of w x h whose pixels are all `fill`, with the top-left pixel
-// `corner` (which becomes the transparent index).
-CSprite* MakeSprite(int w, int h, BYTE fill, BYTE corner, int z = CSprite::kDefaultZ)
-{
-    auto* sprite = new CSprite;
-    sprite->Create(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            *sprite->GetPixelAddress(x, y) = fill;
-    *sprite->GetPixelAddress(0, 0) = corner;
-    sprite->InitPicture();
-    sprite->SetZ(z);
-    return sprite;
-}
-
-// Counts what a sprite tells.
-class RecordingNotify : public CSpriteNotify {
-public:
-    void Change(CSprite*, UINT flags, const CRect* rect1, const CRect* rect2) override
-    {
-        calls.push_back({flags, rect1 ? *rect1 : CRect(), rect2 ? *rect2 : CRect()});
-    }
-    struct Call {
-        UINT flags;
-        CRect rect1;
-        CRect rect2;
-    };
-    std::vector<Call> calls;
-};
 
 class SpriteTest : public testing::Test {
 protected:
@@ -135,6 +96,77 @@ TEST_F(SpriteTest, RenderCopiesOnlyTheOpaquePixelsInsideTheClip)
 
     const CRect apart(8, 0, 12, 10);
     EXPECT_FALSE(sprite->Render(&target, &apart));
+}
+
+TEST_F(SpriteTest, RenderCutsTheCopyToTheTarget)
+{
+    // A 4 x 3 sprite of 9 with its transparent corner 7 over a 5 x 4 target
+    // of 0s.
+    struct Case {
+        const char* name;
+        int x, y;
+        const RECT* clip;
+        BOOL drawn;
+        std::vector<std::vector<int>> pixels;
+    };
+    const RECT beyondTarget = {5, 0, 10, 10};
+    const std::vector<std::vector<int>> untouched(4, std::vector<int>(5, 0));
+    const Case cases[] = {
+        {"hanging off the top-left",
+         -2,
+         -1,
+         nullptr,
+         TRUE,
+         {{9, 9, 0, 0, 0}, {9, 9, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"hanging off the bottom-right",
+         3,
+         2,
+         nullptr,
+         TRUE,
+         {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 9}, {0, 0, 0, 9, 9}}},
+        {"just right of the target", 5, 0, nullptr, FALSE, untouched},
+        {"just above the target", 0, -3, nullptr, FALSE, untouched},
+        {"a clip over the sprite outside the target", 3, 2, &beyondTarget, FALSE, untouched},
+    };
+    CSprite* sprite = MakeSprite(4, 3, 9, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDIB target;
+        target.Create(5, 4);
+        sprite->SetPosition(c.x, c.y);
+        EXPECT_EQ(sprite->Render(&target, c.clip), c.drawn);
+        EXPECT_EQ(PixelRows(target), c.pixels);
+    }
+    delete sprite;
+}
+
+TEST_F(SpriteTest, TheTransparentIndexFollowsTheTopLeftPixelAfterEveryLoadAndMapping)
+{
+    constexpr UINT kPicture = 4101;
+    BmpImage image;   // 5 x 3
+    // Index 7 at the corner and inside at (2, 2).
+    image.pixel = [](int x, int y) { return static_cast<std::uint8_t>(x == y && x % 2 == 0 ? 7 : 20 + x); };
+    CSprite sprite;
+    {
+        ScopedBitmap bitmap(kPicture, image);
+        ASSERT_TRUE(sprite.Load(kPicture));
+    }
+    EXPECT_EQ(sprite.GetTransparentIndex(), 7);
+
+    CDIBPalette palette;
+    MakeReversedBmpPalette(palette);
+    ASSERT_TRUE(sprite.MapColorsToPalette(&palette));
+    EXPECT_EQ(sprite.GetTransparentIndex(), 248);
+    EXPECT_FALSE(sprite.HitTest(2, 2));
+    EXPECT_TRUE(sprite.HitTest(1, 1));
+
+    image.pixel = [](int, int) { return std::uint8_t{3}; };
+    ScopedBitmap bitmap(kPicture, image);
+    ASSERT_TRUE(sprite.Load(kPicture));
+    EXPECT_EQ(sprite.GetTransparentIndex(), 3);
+    // A failed load keeps the picture and its index.
+    EXPECT_FALSE(sprite.Load(kPicture + 1));
+    EXPECT_EQ(sprite.GetTransparentIndex(), 3);
 }
 
 TEST_F(SpriteTest, TransparentIndex255IsNotCopied)
