@@ -702,10 +702,23 @@ void RenderTypeTable(CMainFrame* mainFrame)
         ++g_failed;
     } else {
         Save(mainFrame, "ptype-table");
+        // The tour's second tip, at the most likely type.
+        table->StartTipGuide(TRUE);
+        if (CTipBalloonDlg* balloon = table->GetTipGuide()->GetBalloon()) {
+            harness::Click(balloon, balloon->GetStripRect().CenterPoint());
+            if (CTipBalloonDlg* first = table->GetTipGuide()->GetBalloon())
+                harness::Click(first, first->GetNextRect().CenterPoint());
+            harness::DeliverPosted();
+            Save(mainFrame, "ptype-table-tip");
+            table->GetTipGuide()->HideTip();
+        }
         table->OpenTypeDescription(FindPersonalityType("INTJ"));
         if (CTypeDescriptionDlg* description = table->GetDescription(FindPersonalityType("INTJ"))) {
+            // The controls take their colours as they first paint.
+            harness::PumpFor(20);
             Save(description, "ptype-type-description");
             harness::ClickControl(description, IDC_TYPEDESC_ADVANCED);
+            harness::PumpFor(20);
             Save(description, "ptype-type-description-advanced");
         } else {
             std::fprintf(stderr, "vxscreens: the type description did not open\n");

@@ -176,6 +176,27 @@ TEST_F(PTTableTest, ACellOpensItsTypesDescriptionOnceAndBringsItBackToTheFront)
     }
 }
 
+TEST_F(PTTableTest, LeavingTheTableClosesItsDescriptionsSoACheckedBoxTakesEffect)
+{
+    CPTTable* table = Table(kCloseFeeling);
+    ASSERT_NE(table, nullptr);
+    const int infj = FindPersonalityType("INFJ");
+    ASSERT_TRUE(harness::ClickControl(table, IDC_PTTABLE_INFJ));
+    ASSERT_TRUE(harness::ClickControl(table, IDC_PTTABLE_ESTP));
+    CTypeDescriptionDlg* description = table->GetDescription(infj);
+    ASSERT_NE(description, nullptr);
+    ASSERT_TRUE(harness::ClickControl(description, IDC_TYPEDESC_USE_TYPE));
+    m_pFrame->ShowView(RUNTIME_CLASS(CIntroViewPType), FALSE);
+    harness::DeliverPosted();
+    for (int row = 0; row < kPersonalityTypeCount; ++row)
+        EXPECT_EQ(DescriptionCount(row), 0);
+    // INFJ from the scores: Feeling two points behind, so sometimes.
+    EXPECT_TRUE(m_pFrame->IsXTypeActive());
+    EXPECT_STREQ(m_pFrame->m_szXTypeCode, "INFJ");
+    EXPECT_EQ(std::vector<int>(m_pFrame->m_nXTypeWeights, m_pFrame->m_nXTypeWeights + kStyleCount),
+              (std::vector<int>{-2, 2, -2, 2, 0, 1, 2, -2}));
+}
+
 TEST_F(PTTableTest, AStyleNameShowsTheStylesDescriptionLeftOfTheMouse)
 {
     struct Shown {
