@@ -82,3 +82,79 @@
 #define IDB_PTYPE_LETTER_P 667
 #define IDB_PTYPE_LETTER_T 668
 #define IDB_PTYPE_LETTER_S 669
+
+// The type table (dialog 815): its anchor, the 16 type cells, the letters
+// round the grid (above the columns, below them, left and right of the
+// rows, each from the left or the top), the style names beside it and
+// the legend with its two colour swatches.
+#define IDC_PTTABLE_ANCHOR 407
+#define IDC_PTTABLE_ISTJ 299
+#define IDC_PTTABLE_ISFJ 300
+#define IDC_PTTABLE_INFJ 301
+#define IDC_PTTABLE_INTJ 302
+#define IDC_PTTABLE_ISTP 303
+#define IDC_PTTABLE_ISFP 304
+#define IDC_PTTABLE_INFP 305
+#define IDC_PTTABLE_INTP 306
+#define IDC_PTTABLE_ENTP 307
+#define IDC_PTTABLE_ENTJ 308
+#define IDC_PTTABLE_ENFJ 309
+#define IDC_PTTABLE_ENFP 310
+#define IDC_PTTABLE_ESFJ 311
+#define IDC_PTTABLE_ESFP 312
+#define IDC_PTTABLE_ESTP 313
+#define IDC_PTTABLE_ESTJ 314
+#define IDC_PTTABLE_TOP_S1 946
+#define IDC_PTTABLE_TOP_S2 947
+#define IDC_PTTABLE_TOP_N1 948
+#define IDC_PTTABLE_TOP_N2 949
+#define IDC_PTTABLE_BOTTOM_T1 955
+#define IDC_PTTABLE_BOTTOM_F1 956
+#define IDC_PTTABLE_BOTTOM_F2 957
+#define IDC_PTTABLE_BOTTOM_T2 954
+#define IDC_PTTABLE_LEFT_I1 961
+#define IDC_PTTABLE_LEFT_I2 960
+#define IDC_PTTABLE_LEFT_E1 959
+#define IDC_PTTABLE_LEFT_E2 958
+#define IDC_PTTABLE_RIGHT_J1 950
+#define IDC_PTTABLE_RIGHT_P1 952
+#define IDC_PTTABLE_RIGHT_P2 953
+#define IDC_PTTABLE_RIGHT_J2 951
+#define IDC_PTTABLE_NAME_E 848
+#define IDC_PTTABLE_NAME_I 963
+#define IDC_PTTABLE_NAME_S 198
+#define IDC_PTTABLE_NAME_N 511
+#define IDC_PTTABLE_NAME_T 199
+#define IDC_PTTABLE_NAME_F 203
+#define IDC_PTTABLE_NAME_J 513
+#define IDC_PTTABLE_NAME_P 514
+#define IDC_PTTABLE_LEGEND_LIKELY 832
+#define IDC_PTTABLE_LEGEND_OTHERS 831
+#define IDC_PTTABLE_SWATCH_LIKELY 318
+#define IDC_PTTABLE_SWATCH_OTHERS 322
+
+// The type description (dialog 823): per statement its heading, its
+// strength field with the field's spin and its text; the Advanced/Basic
+// button and the box that makes the type the active one.
+#define IDC_TYPEDESC_DOMINANT_HEADING 1034
+#define IDC_TYPEDESC_ATTITUDE_HEADING 845
+#define IDC_TYPEDESC_AUXILIARY_HEADING 846
+#define IDC_TYPEDESC_LIFESTYLE_HEADING 1035
+#define IDC_TYPEDESC_DOMINANT_STRENGTH 828
+#define IDC_TYPEDESC_DOMINANT_SPIN 829
+#define IDC_TYPEDESC_ATTITUDE_STRENGTH 790
+#define IDC_TYPEDESC_ATTITUDE_SPIN 785
+#define IDC_TYPEDESC_AUXILIARY_STRENGTH 791
+#define IDC_TYPEDESC_AUXILIARY_SPIN 786
+#define IDC_TYPEDESC_LIFESTYLE_STRENGTH 792
+#define IDC_TYPEDESC_LIFESTYLE_SPIN 787
+#define IDC_TYPEDESC_DOMINANT_TEXT 825
+#define IDC_TYPEDESC_ATTITUDE_TEXT 826
+#define IDC_TYPEDESC_AUXILIARY_TEXT 824
+#define IDC_TYPEDESC_LIFESTYLE_TEXT 827
+#define IDC_TYPEDESC_ADVANCED 931
+#define IDC_TYPEDESC_USE_TYPE 1033
+
+// The note on a type with X (dialog 824): the type and the note.
+#define IDC_TYPENOTE_TITLE 834
+#define IDC_TYPENOTE_TEXT 833

@@ -65,8 +65,14 @@
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "framework/ToolbarSetups.h"
+#include "personality/PTypeTexts.h"
+#include "personality/PersonalityTypeTable.h"
 #include "personality/screens/IntroViewPType.h"
 #include "personality/screens/IntroViewPType2.h"
+#include "personality/screens/PTTable.h"
+#include "personality/screens/PTypeFrame.h"
+#include "personality/screens/TypeDescriptionDlg.h"
+#include "personality/screens/TypeNoteDlg.h"
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
@@ -670,6 +676,63 @@ void RenderSearchResults(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// The Personality Type table for a test whose type is INTJ with Feeling
+// close behind Thinking, the description of INTJ from those scores in both
+// layouts, and the note on a type with two X's.
+void RenderTypeTable(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PTYPE);
+    auto* frame = launcher ? dynamic_cast<CPTypeFrame*>(launcher->Open(nullptr, -1)) : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "vxscreens: the Personality Type cannot be opened\n");
+        ++g_failed;
+        return;
+    }
+    for (int& tip : frame->m_bAutoTips)
+        tip = 0;
+    PreferenceScores& scores = frame->GetCurrentScores();
+    const WORD demo[kStyleCount] = {12, 28, 9, 31, 21, 19, 30, 10};
+    for (int style = 0; style < kStyleCount; ++style)
+        scores[style] = demo[style];
+    frame->GetCurrentType() = ComputeTypeLetters(scores);
+    frame->ShowView(RUNTIME_CLASS(CPTTable), FALSE);
+    CPTTable* table = frame->GetTableScreen();
+    if (!table) {
+        std::fprintf(stderr, "vxscreens: the type table could not be shown\n");
+        ++g_failed;
+    } else {
+        Save(mainFrame, "ptype-table");
+        // The tour's second tip, at the most likely type.
+        table->StartTipGuide(TRUE);
+        if (CTipBalloonDlg* balloon = table->GetTipGuide()->GetBalloon()) {
+            harness::Click(balloon, balloon->GetStripRect().CenterPoint());
+            if (CTipBalloonDlg* first = table->GetTipGuide()->GetBalloon())
+                harness::Click(first, first->GetNextRect().CenterPoint());
+            harness::DeliverPosted();
+            Save(mainFrame, "ptype-table-tip");
+            table->GetTipGuide()->HideTip();
+        }
+        table->OpenTypeDescription(FindPersonalityType("INTJ"));
+        if (CTypeDescriptionDlg* description = table->GetDescription(FindPersonalityType("INTJ"))) {
+            // The controls take their colours as they first paint.
+            harness::PumpFor(20);
+            Save(description, "ptype-type-description");
+            harness::ClickControl(description, IDC_TYPEDESC_ADVANCED);
+            harness::PumpFor(20);
+            Save(description, "ptype-type-description-advanced");
+        } else {
+            std::fprintf(stderr, "vxscreens: the type description did not open\n");
+            ++g_failed;
+        }
+        table->CloseDescriptions();
+    }
+    const CString note = FormatXTypeNote("IXXJ");
+    CTypeNoteDlg noteDlg("IXXJ", note, mainFrame);
+    RenderDialog(noteDlg, CTypeNoteDlg::IDD, "ptype-x-note");
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // The tip guide: its introduction balloon, then its first tip with the
 // arrow.
 void RenderTipGuide(CMainFrame* mainFrame)
@@ -918,6 +981,7 @@ int main(int argc, char** argv)
     RenderRatingScreen(mainFrame);
     RenderCriteriaPages(mainFrame);
     RenderSearchResults(mainFrame);
+    RenderTypeTable(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();
