@@ -52,8 +52,8 @@ const DialogTemplate kStandInDialogs[] = {
     {IDD_PTYPE_TEST_NAME, "Save Test", 150, 50, "MS Sans Serif", 8, 0, nullptr, 0},
     {IDD_PTYPE_OPEN_TEST, "Open Test", 150, 80, "MS Sans Serif", 8, 0, nullptr, 0},
 };
-const CResourceModule kStandIns = {"PTypeFrameTest", kStandInDialogs, 2, nullptr, 0, nullptr, 0, nullptr, 0,
-                                   nullptr, 0};
+const CResourceModule kStandIns = {
+    "PTypeFrameTest", kStandInDialogs, 2, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 constexpr bool kEstj[kPairCount] = {true, true, true, true};
 constexpr bool kInfp[kPairCount] = {false, false, false, false};
@@ -141,6 +141,12 @@ protected:
         return Open(firstView);
     }
 
+    // Test1 (ESTJ) and Test2 (INFP), both evaluated, one of them active.
+    CPTypeFrame* OpenOnTwoTests(const char* active, const CRuntimeClass* firstView = RUNTIME_CLASS(CIntroViewPType2))
+    {
+        return OpenOn(File(Header(active), m_first, m_second), firstView);
+    }
+
     int FrameCount() const { return m_host.Count<CPTypeFrame>(); }
     static const CRuntimeClass* Shown(CPTypeFrame* frame) { return ComponentFrameHost::ShownViewClass(frame); }
     std::string DataPath() const { return m_host.File("ptype.dat"); }
@@ -194,6 +200,8 @@ protected:
     harness::CScriptedMessageBoxes m_boxes;
     harness::CScriptedDialogs m_dialogs;
     std::vector<std::string> m_proposals;
+    const TestImage m_first = Evaluated("Test1", kEstj);
+    const TestImage m_second = Evaluated("Test2", kInfp);
 };
 
 // ---------------------------------------------------------------------------
@@ -238,9 +246,8 @@ TEST_F(PTypeFrameTest, TheFirstOpeningWritesTheWholeNewFileAtOnce)
 // only a write of the body turns into -1.
 TEST_F(PTypeFrameTest, TheHeaderAloneOrTheWholeFileIsWrittenAtTheirMoments)
 {
-    TestImage first = Evaluated("Test1", kEstj);
-    TestImage second = Evaluated("Test2", kInfp);
-    TestImage onDisk = second;
+    const TestImage& first = m_first;
+    TestImage onDisk = m_second;
     onDisk.answers[7] = 9;
     const Bytes original = File(Header("Test1"), first, onDisk);
     CPTypeFrame* frame = OpenOn(original);
@@ -283,7 +290,7 @@ TEST_F(PTypeFrameTest, TheHeaderAloneOrTheWholeFileIsWrittenAtTheirMoments)
     // as the frame holds it.
     m_boxes.Expect("Save Renamed?", IDYES);
     EXPECT_TRUE(harness::SendCommand(frame, ID_PTYPE_SAVE));
-    TestImage renamed = second;
+    TestImage renamed = m_second;
     renamed.name = "Renamed";
     renamed.answers[7] = -1;
     EXPECT_EQ(DataFile(), File(Header("Renamed"), first, renamed));
@@ -357,7 +364,7 @@ TEST_F(PTypeFrameTest, ANewUsersTestsAreNamedWithoutAskingWhileTheFrameStaysOpen
 // caller allows it, asks whether to drop it.
 TEST_F(PTypeFrameTest, ANewTestOfAKnownUserIsNamedInTheNameDialog)
 {
-    CPTypeFrame* frame = OpenOn(File(Header(), Evaluated("Test1", kEstj)));
+    CPTypeFrame* frame = OpenOn(File(Header(), m_first));
     ASSERT_NE(frame, nullptr);
     ASSERT_FALSE(frame->IsNewData());
     EXPECT_TRUE(harness::SendCommand(frame, ID_PTYPE_NEW));
@@ -417,7 +424,7 @@ TEST_F(PTypeFrameTest, ANewTestOfAKnownUserIsNamedInTheNameDialog)
 // unfinished new test asks its name, and Cancel still shows the table.
 TEST_F(PTypeFrameTest, LeavingTheQuestionsForTheTableAsksTheNameOfAnUnfinishedNewTest)
 {
-    CPTypeFrame* frame = OpenOn(File(Header(), Evaluated("Test1", kEstj)));
+    CPTypeFrame* frame = OpenOn(File(Header(), m_first));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(harness::SendCommand(frame, ID_PTYPE_NEW));
     ASSERT_EQ(Shown(frame), RUNTIME_CLASS(CPTypeDlg));
@@ -529,14 +536,14 @@ TEST_F(PTypeFrameTest, PreviousAndNextFollowTheScreenSequence)
         UINT command;
         const CRuntimeClass* to;   // null: the frame closed
     } rows[] = {
-        {intro, ID_VIEW_NEXT_SCREEN, testIntro},   {intro, ID_VIEW_PREV_SCREEN, nullptr},
+        {intro, ID_VIEW_NEXT_SCREEN, testIntro},     {intro, ID_VIEW_PREV_SCREEN, nullptr},
         {testIntro, ID_VIEW_NEXT_SCREEN, questions}, {testIntro, ID_VIEW_PREV_SCREEN, intro},
-        {questions, ID_VIEW_NEXT_SCREEN, results}, {questions, ID_VIEW_PREV_SCREEN, testIntro},
-        {results, ID_VIEW_NEXT_SCREEN, table},     {results, ID_VIEW_PREV_SCREEN, questions},
-        {table, ID_VIEW_NEXT_SCREEN, summary},     {table, ID_VIEW_PREV_SCREEN, results},
-        {summary, ID_VIEW_NEXT_SCREEN, nullptr},   {summary, ID_VIEW_PREV_SCREEN, table},
+        {questions, ID_VIEW_NEXT_SCREEN, results},   {questions, ID_VIEW_PREV_SCREEN, testIntro},
+        {results, ID_VIEW_NEXT_SCREEN, table},       {results, ID_VIEW_PREV_SCREEN, questions},
+        {table, ID_VIEW_NEXT_SCREEN, summary},       {table, ID_VIEW_PREV_SCREEN, results},
+        {summary, ID_VIEW_NEXT_SCREEN, nullptr},     {summary, ID_VIEW_PREV_SCREEN, table},
     };
-    const Bytes file = File(Header("Test1"), Evaluated("Test1", kEstj));
+    const Bytes file = File(Header("Test1"), m_first);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.from->m_lpszClassName) +
                      (row.command == ID_VIEW_NEXT_SCREEN ? " Next" : " Previous"));
@@ -564,15 +571,18 @@ TEST_F(PTypeFrameTest, PreviousAndNextFollowTheScreenSequence)
 // them but the questions drop the completion callback.
 TEST_F(PTypeFrameTest, TheViewCommandsShowTheirScreensAndDropTheCallbackButForTheQuestions)
 {
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), Evaluated("Test1", kEstj)));
+    CPTypeFrame* frame = OpenOn(File(Header("Test1"), m_first));
     ASSERT_NE(frame, nullptr);
     const struct {
         UINT command;
         const CRuntimeClass* view;
     } steps[] = {
-        {ID_VIEW_PTYPE_QUESTIONS, RUNTIME_CLASS(CPTypeDlg)}, {ID_VIEW_PTYPE_RESULTS, RUNTIME_CLASS(CPTResults)},
-        {ID_VIEW_PTYPE_TABLE, RUNTIME_CLASS(CPTTable)},      {ID_VIEW_PTYPE_SUMMARY, RUNTIME_CLASS(CPTypeEnd)},
-        {ID_VIEW_PTYPE_INTRO, RUNTIME_CLASS(CIntroViewPType)}, {ID_VIEW_PTYPE_TEST_INTRO, RUNTIME_CLASS(CIntroViewPType2)},
+        {ID_VIEW_PTYPE_QUESTIONS, RUNTIME_CLASS(CPTypeDlg)},
+        {ID_VIEW_PTYPE_RESULTS, RUNTIME_CLASS(CPTResults)},
+        {ID_VIEW_PTYPE_TABLE, RUNTIME_CLASS(CPTTable)},
+        {ID_VIEW_PTYPE_SUMMARY, RUNTIME_CLASS(CPTypeEnd)},
+        {ID_VIEW_PTYPE_INTRO, RUNTIME_CLASS(CIntroViewPType)},
+        {ID_VIEW_PTYPE_TEST_INTRO, RUNTIME_CLASS(CIntroViewPType2)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.view->m_lpszClassName);
@@ -593,7 +603,7 @@ TEST_F(PTypeFrameTest, TheViewCommandsShowTheirScreensAndDropTheCallbackButForTh
 // frame when the user steps back): Previous on the questions returns there.
 TEST_F(PTypeFrameTest, PreviousOnTheQuestionsOpenedToReturnClosesTheFrame)
 {
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), Evaluated("Test1", kEstj)), RUNTIME_CLASS(CPTypeDlg));
+    CPTypeFrame* frame = OpenOn(File(Header("Test1"), m_first), RUNTIME_CLASS(CPTypeDlg));
     ASSERT_NE(frame, nullptr);
     frame->SetCompletionCallback([](CSerialFrame* done) { done->CloseFrame(); });
     // Going to the questions again keeps the way back.
@@ -608,7 +618,7 @@ TEST_F(PTypeFrameTest, PreviousOnTheQuestionsOpenedToReturnClosesTheFrame)
 // then returns to the results rather than to the test introduction.
 TEST_F(PTypeFrameTest, AStylesQuestionsReturnToTheResults)
 {
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), Evaluated("Test1", kEstj)), RUNTIME_CLASS(CPTResults));
+    CPTypeFrame* frame = OpenOn(File(Header("Test1"), m_first), RUNTIME_CLASS(CPTResults));
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_PTYPE_SHOW_STYLE, STYLE_S);
     EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CPTypeDlg));
@@ -657,8 +667,8 @@ TEST_F(PTypeFrameTest, TheFileCommandsAreThereWhenTheyApply)
 
 TEST_F(PTypeFrameTest, AFourthTestIsRefused)
 {
-    CPTypeFrame* frame =
-        OpenOn(File(Header("B"), Evaluated("A", kEstj), Evaluated("B", kInfp), Incomplete("C")), RUNTIME_CLASS(CPTTable));
+    CPTypeFrame* frame = OpenOn(File(Header("B"), Evaluated("A", kEstj), Evaluated("B", kInfp), Incomplete("C")),
+                                RUNTIME_CLASS(CPTTable));
     ASSERT_NE(frame, nullptr);
     ASSERT_STREQ(frame->GetCurrentName(), "B");
     m_boxes.Expect("Personality Type Inventory|No more new tests allowed.\nDelete an old test first.", IDOK);
@@ -672,7 +682,7 @@ TEST_F(PTypeFrameTest, AFourthTestIsRefused)
 
 TEST_F(PTypeFrameTest, RenamingTheActiveTestKeepsItActiveUnderItsNewName)
 {
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), Evaluated("Test1", kEstj), Evaluated("Test2", kInfp)));
+    CPTypeFrame* frame = OpenOnTwoTests("Test1");
     ASSERT_NE(frame, nullptr);
     ASSERT_STREQ(frame->GetCurrentName(), "Test1");
 
@@ -706,9 +716,7 @@ TEST_F(PTypeFrameTest, RenamingTheActiveTestKeepsItActiveUnderItsNewName)
 
 TEST_F(PTypeFrameTest, DeletingTheActiveTestLeavesNoActiveTypeAndTheFirstRemainingTestCurrent)
 {
-    const TestImage first = Evaluated("Test1", kEstj);
-    const TestImage second = Evaluated("Test2", kInfp);
-    CPTypeFrame* frame = OpenOn(File(Header("Test2"), first, second), RUNTIME_CLASS(CPTTable));
+    CPTypeFrame* frame = OpenOnTwoTests("Test2", RUNTIME_CLASS(CPTTable));
     ASSERT_NE(frame, nullptr);
     ASSERT_STREQ(frame->GetCurrentName(), "Test2");
     frame->ApplyActiveType();
@@ -726,7 +734,7 @@ TEST_F(PTypeFrameTest, DeletingTheActiveTestLeavesNoActiveTypeAndTheFirstRemaini
     EXPECT_TRUE(m_pAccount->m_PTypeCriteria.IsEmpty());
     EXPECT_STREQ(frame->GetCurrentName(), "Test1");
     EXPECT_STREQ(frame->GetCurrentType(), "ESTJ");
-    EXPECT_EQ(frame->GetCurrentScores(), ScoresOf(first));
+    EXPECT_EQ(frame->GetCurrentScores(), ScoresOf(m_first));
     EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CPTTable));
     EXPECT_EQ(ComboNames(frame), (std::vector<std::string>{"Test1"}));
     EXPECT_EQ(ComboSelection(frame), "Test1");
@@ -745,16 +753,14 @@ TEST_F(PTypeFrameTest, DeletingTheActiveTestLeavesNoActiveTypeAndTheFirstRemaini
 // its type with its own scores.
 TEST_F(PTypeFrameTest, SelectingATestMakesItActiveWithItsScores)
 {
-    const TestImage first = Evaluated("Test1", kEstj);
-    const TestImage second = Evaluated("Test2", kInfp);
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), first, second), RUNTIME_CLASS(CPTTable));
+    CPTypeFrame* frame = OpenOnTwoTests("Test1", RUNTIME_CLASS(CPTTable));
     ASSERT_NE(frame, nullptr);
     frame->SelectTest("Test2");
     EXPECT_STREQ(frame->GetCurrentName(), "Test2");
     EXPECT_STREQ(frame->m_szActiveName, "Test2");
     EXPECT_STREQ(m_pAccount->m_strTypeCode, "INFP");
     for (int style = 0; style < kStyleCount; ++style)
-        EXPECT_EQ(m_pAccount->m_nPrefScores[style], static_cast<int>(second.scores[style])) << style;
+        EXPECT_EQ(m_pAccount->m_nPrefScores[style], static_cast<int>(m_second.scores[style])) << style;
     EXPECT_EQ(ComboSelection(frame), "Test2");
     EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CPTTable));
 }
@@ -786,7 +792,7 @@ TEST_F(PTypeFrameTest, TheTestNamesBoxListsTheSavedTestsOnTheTestsScreens)
         UINT command;
         bool shown;
     } screens[] = {
-        {ID_VIEW_PTYPE_INTRO, false}, {ID_VIEW_PTYPE_TEST_INTRO, false}, {ID_VIEW_PTYPE_QUESTIONS, true},
+        {ID_VIEW_PTYPE_INTRO, false},  {ID_VIEW_PTYPE_TEST_INTRO, false}, {ID_VIEW_PTYPE_QUESTIONS, true},
         {ID_VIEW_PTYPE_RESULTS, true}, {ID_VIEW_PTYPE_TABLE, true},       {ID_VIEW_PTYPE_SUMMARY, false},
     };
     for (const auto& s : screens) {
@@ -811,8 +817,8 @@ TEST_F(PTypeFrameTest, TheTestNamesBoxListsTheSavedTestsOnTheTestsScreens)
 // test becomes current and active.
 TEST_F(PTypeFrameTest, PickingATestInTheBoxSwitchesToItUnlessTheResultsCannotShowIt)
 {
-    CPTypeFrame* frame = OpenOn(File(Header("Alpha"), Evaluated("Alpha", kEstj), Incomplete("Beta")),
-                                RUNTIME_CLASS(CPTResults));
+    CPTypeFrame* frame =
+        OpenOn(File(Header("Alpha"), Evaluated("Alpha", kEstj), Incomplete("Beta")), RUNTIME_CLASS(CPTResults));
     ASSERT_NE(frame, nullptr);
     CExactComboBox& combo = frame->GetTestCombo();
     auto pick = [&](CView* view, UINT key) {
@@ -870,8 +876,7 @@ TEST_F(PTypeFrameTest, TheHighlightEndsWhenItsTimerFiresOrAnAnswerIsClicked)
 // frame; Yes saves and closes, as does the main frame's close request.
 TEST_F(PTypeFrameTest, ClosingAsksToSaveAChangedTestAndACancelKeepsTheFrame)
 {
-    const TestImage first = Evaluated("Test1", kEstj);
-    CPTypeFrame* frame = OpenOn(File(Header("Test1"), first), RUNTIME_CLASS(CPTResults));
+    CPTypeFrame* frame = OpenOn(File(Header("Test1"), m_first), RUNTIME_CLASS(CPTResults));
     ASSERT_NE(frame, nullptr);
     frame->SetCompletionCallback([](CSerialFrame*) {});
     frame->GetCurrentAnswers()[0] = 2;
@@ -888,7 +893,7 @@ TEST_F(PTypeFrameTest, ClosingAsksToSaveAChangedTestAndACancelKeepsTheFrame)
     EXPECT_TRUE(frame->SendMessage(WM_CLOSE_FRAME));
     harness::DeliverPosted();
     EXPECT_EQ(FrameCount(), 0);
-    TestImage saved = first;
+    TestImage saved = m_first;
     saved.answers[0] = 2;
     EXPECT_EQ(DataFile(), File(Header("Test1"), saved));
     EXPECT_EQ(m_boxes.Count(), 3);
