@@ -220,8 +220,19 @@ TEST_F(PTypeFrameTest, TheFirstOpeningWritesTheWholeNewFileAtOnce)
     // Format byte 1, no active name, no X-Type, zero weights, every tip on,
     // three free slots: 1082 bytes, written before the user did anything.
     const Bytes file = DataFile();
-    EXPECT_EQ(file.size(), 1082u);
+    ASSERT_EQ(file.size(), 1082u);
     EXPECT_EQ(file, File(HeaderImage{}));
+    EXPECT_EQ(file[0], 1);
+    EXPECT_EQ(Bytes(file.begin() + 1, file.begin() + 53), Bytes(52, 0));   // name, code, weights
+    EXPECT_EQ(Bytes(file.begin() + 53, file.begin() + 56), (Bytes{1, 1, 1}));
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        const std::size_t at = 56 + slot * 342;
+        EXPECT_EQ(file[at], 0) << slot;       // an empty name
+        EXPECT_EQ(file[at + 5], 0) << slot;   // no type
+        EXPECT_EQ(Bytes(file.begin() + static_cast<long>(at) + 6, file.begin() + static_cast<long>(at) + 10),
+                  (Bytes{0xFF, 0xFF, 0xFF, 0xFF}))
+            << slot;   // question 1 unanswered
+    }
     EXPECT_TRUE(frame->IsNewData());
     // The current test is a new one without a slot.
     EXPECT_TRUE(frame->IsNewTest());
@@ -440,6 +451,30 @@ TEST_F(PTypeFrameTest, LeavingTheQuestionsForTheTableAsksTheNameOfAnUnfinishedNe
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
+// The X-Type chosen in a description is active: the first saved test is
+// current. A save makes the saved test active, and an X-Type equal to one of
+// the saved tests is dropped on the way.
+TEST_F(PTypeFrameTest, ASaveDropsAnXTypeEqualToASavedTestAndMakesTheSavedTestActive)
+{
+    HeaderImage header = Header("#@^ X-Type ^@#");
+    header.xTypeCode = m_first.typeCode;
+    int weights[kStyleCount];
+    PairWeights(ScoresOf(m_first), weights);
+    std::copy(std::begin(weights), std::end(weights), header.weights.begin());
+    CPTypeFrame* frame = OpenOn(File(header, m_second, m_first));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsXTypeActive());
+    EXPECT_STREQ(frame->GetCurrentName(), "Test2");
+
+    frame->SetTestModified(TRUE);
+    m_boxes.Expect("Save Test2?", IDYES);
+    EXPECT_TRUE(harness::SendCommand(frame, ID_PTYPE_SAVE));
+    EXPECT_STREQ(frame->m_szActiveName, "Test2");
+    EXPECT_STREQ(frame->m_szXTypeCode, "");
+    EXPECT_STREQ(m_pAccount->m_strTypeCode, "INFP");
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+}
+
 // ---------------------------------------------------------------------------
 // The screens
 
@@ -568,7 +603,8 @@ TEST_F(PTypeFrameTest, PreviousAndNextFollowTheScreenSequence)
 }
 
 // The View commands go to their screens and check the one shown; all of
-// them but the questions drop the completion callback.
+// them but the questions drop the completion callback. The questions, the
+// results and the type table each have their own tip flag of ptype.dat.
 TEST_F(PTypeFrameTest, TheViewCommandsShowTheirScreensAndDropTheCallbackButForTheQuestions)
 {
     CPTypeFrame* frame = OpenOn(File(Header("Test1"), m_first));
@@ -576,13 +612,14 @@ TEST_F(PTypeFrameTest, TheViewCommandsShowTheirScreensAndDropTheCallbackButForTh
     const struct {
         UINT command;
         const CRuntimeClass* view;
+        int tipFlag;   // -1: none
     } steps[] = {
-        {ID_VIEW_PTYPE_QUESTIONS, RUNTIME_CLASS(CPTypeDlg)},
-        {ID_VIEW_PTYPE_RESULTS, RUNTIME_CLASS(CPTResults)},
-        {ID_VIEW_PTYPE_TABLE, RUNTIME_CLASS(CPTTable)},
-        {ID_VIEW_PTYPE_SUMMARY, RUNTIME_CLASS(CPTypeEnd)},
-        {ID_VIEW_PTYPE_INTRO, RUNTIME_CLASS(CIntroViewPType)},
-        {ID_VIEW_PTYPE_TEST_INTRO, RUNTIME_CLASS(CIntroViewPType2)},
+        {ID_VIEW_PTYPE_QUESTIONS, RUNTIME_CLASS(CPTypeDlg), 0},
+        {ID_VIEW_PTYPE_RESULTS, RUNTIME_CLASS(CPTResults), 1},
+        {ID_VIEW_PTYPE_TABLE, RUNTIME_CLASS(CPTTable), 2},
+        {ID_VIEW_PTYPE_SUMMARY, RUNTIME_CLASS(CPTypeEnd), -1},
+        {ID_VIEW_PTYPE_INTRO, RUNTIME_CLASS(CIntroViewPType), -1},
+        {ID_VIEW_PTYPE_TEST_INTRO, RUNTIME_CLASS(CIntroViewPType2), -1},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.view->m_lpszClassName);
@@ -590,6 +627,8 @@ TEST_F(PTypeFrameTest, TheViewCommandsShowTheirScreensAndDropTheCallbackButForTh
         EXPECT_TRUE(harness::SendCommand(frame, step.command));
         ASSERT_EQ(Shown(frame), step.view);
         EXPECT_EQ(static_cast<bool>(frame->GetCompletionCallback()), step.command == ID_VIEW_PTYPE_QUESTIONS);
+        EXPECT_EQ(frame->GetAutoTipFlag(frame->GetActiveView()),
+                  step.tipFlag < 0 ? nullptr : &frame->m_bAutoTips[step.tipFlag]);
         for (const auto& other : steps) {
             const CCmdUI state = harness::UpdateCommand(frame, other.command);
             EXPECT_EQ(state.m_bEnabled.value_or(FALSE), TRUE) << other.command;
