@@ -174,6 +174,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The current test is the active one.
+    BOOL IsCurrentTestActive() const;
+    // The name dialog of a new test's first save, until a name no test has
+    // is entered (it gets a slot); FALSE on Cancel.
+    BOOL AskNewTestName(CString& name);
+    // The number (from 1) of the first unanswered question of the working
+    // copy; 0 when every question is answered.
+    int FirstUnansweredNumber() const;
+    // The active name without the hand-over (a rename keeps the test
+    // active; the next save writes it).
+    void SetActiveNameField(const char* name);
     void UpdateScreenCheck(CCmdUI* cmdUI, const CRuntimeClass* viewClass);
     void ClearCompletionCallback() { SetCompletionCallback(nullptr); }
 

@@ -281,6 +281,15 @@ CWnd* CToolBar::GetCommandTarget() const
     return GetParent();
 }
 
+BOOL CToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    CWnd* target = GetCommandTarget();
+    if (lParam == 0 || !target)
+        return CControlBar::OnCommand(wParam, lParam);
+    target->SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) { UpdateButtons(target, disableIfNoHandler); }
 
 void CToolBar::UpdateButtons(CCmdTarget* target, BOOL disableIfNoHandler)

@@ -122,6 +122,12 @@ public:
     // parent.
     CWnd* GetCommandTarget() const;
 
+    // The controls that sit on the bar (combo boxes, picture buttons) tell
+    // the bar of their changes; the bar passes those notifications on to
+    // its command target, whose routing finds their handlers as it finds
+    // the buttons' commands.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 protected:
     struct Button {
         UINT id = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/base/BitmapResources.h"
 #include "platform/base/ResourceTables.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/core/CmdUI.h"
 #include "platform/ui/core/WinApp.h"
@@ -75,6 +76,7 @@ protected:
     void OnPrint() { m_pLog->push_back("print"); }
     void OnNext() { m_pLog->push_back("next"); }
     void OnUpdatePrint(CCmdUI* ui) { ui->Enable(m_bPrintEnabled); }
+    void OnComboChange() { m_pLog->push_back("combo changed"); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -86,6 +88,7 @@ BEGIN_MESSAGE_MAP(CLogFrame, CWnd)
     ON_COMMAND(ID_PRINT, OnPrint)
     ON_COMMAND(ID_NEXT, OnNext)
     ON_UPDATE_COMMAND_UI(ID_PRINT, OnUpdatePrint)
+    ON_CONTROL(CBN_SELCHANGE, ID_COMBO, OnComboChange)
 END_MESSAGE_MAP()
 
 // A child control over a separator: logs the clicks it receives itself.
@@ -176,6 +179,16 @@ protected:
         ASSERT_TRUE(bar.Create(&m_frame));
         ASSERT_TRUE(bar.LoadToolBar(kToolbarId));
         ASSERT_TRUE(bar.SetSizes(CSize(91, 21), CSize(84, 15)));
+    }
+
+    // The separator at index 2 widened to 90 pixels for a control of
+    // ID_COMBO; its rectangle.
+    static RECT WidenForControl(CToolBar& bar)
+    {
+        bar.SetButtonInfo(2, ID_COMBO, TBBS_SEPARATOR, 90);
+        RECT r;
+        bar.GetItemRect(2, &r);
+        return r;
     }
 
     static CPoint Centre(const CToolBar& bar, int index)
@@ -301,9 +314,7 @@ TEST_F(ToolBarTest, AControlOverAWidenedSeparatorTakesItsOwnClicks)
 {
     CToolBar bar;
     MakeBar(bar);
-    bar.SetButtonInfo(2, ID_COMBO, TBBS_SEPARATOR, 90);
-    RECT r;
-    bar.GetItemRect(2, &r);
+    RECT r = WidenForControl(bar);
     EXPECT_EQ(r.left, 103);
     EXPECT_EQ(r.right, 193);
     // The buttons behind it move.
@@ -326,6 +337,25 @@ TEST_F(ToolBarTest, AControlOverAWidenedSeparatorTakesItsOwnClicks)
     EXPECT_EQ(bar.GetChildControlAt(CPoint(r.left + 10, r.top + 5)), nullptr);
     harness::Click(&bar, CPoint(r.left + 10, r.top + 5));
     EXPECT_EQ(m_log, (Log{"control 10,5", "next"}));
+}
+
+// A combo box on the bar tells the bar of a new selection; the frame that
+// owns the bar handles it, as the bar's button commands.
+TEST_F(ToolBarTest, ANotificationOfAControlOnTheBarReachesItsFrame)
+{
+    CToolBar bar;
+    MakeBar(bar);
+    RECT r = WidenForControl(bar);
+    r.bottom = r.top + 200;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, r, &bar, ID_COMBO));
+    combo.AddString("one");
+    combo.AddString("two");
+    combo.SetCurSel(0);
+    EXPECT_TRUE(m_log.empty());
+    harness::PressKey(&combo, VK_DOWN);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(m_log, (Log{"combo changed"}));
 }
 
 TEST_F(ToolBarTest, AClickSendsTheButtonsCommandToItsFrame)
