@@ -53,7 +53,8 @@ namespace {
 const char* const kDateFormat = "%#m/%#d/%y";
 // The type's letters.
 constexpr int kTypeLength = 4;
-constexpr int kTypePointSize = 200;
+// The type in bold 20-point letters (pixels at 96 dpi).
+constexpr int kTypeFontHeight = -27;
 const char* const kTypeFace = "Arial";
 
 // The tips: the type, the style names, the bars, the scores.
@@ -149,7 +150,7 @@ void CPTResults::OnInitialUpdate()
         anchor->ShowWindow(SW_HIDE);
     if (CSSPNCtrl* type = GetPanel(IDC_PTRESULTS_TYPE)) {
         if (!m_typeFont.GetSafeHandle())
-            m_typeFont.CreatePointFont(kTypePointSize, kTypeFace);
+            m_typeFont.CreateFont(kTypeFontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, kTypeFace);
         type->SetFont(&m_typeFont);
     }
     TakeHotRects();
