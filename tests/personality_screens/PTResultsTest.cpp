@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -135,18 +136,25 @@ TEST_F(PTResultsTest, ShowsTheCurrentTypeDateAndScoresBesideTheStyleNamesOfTheTe
         EXPECT_EQ(results->GetHotRect(i), ClientRectOf(results, results->GetPanel(hotIds[static_cast<std::size_t>(i)])))
             << "hot rectangle " << i;
 
-    // Every caption fits its panel on one line.
-    for (UINT id : hotIds) {
-        CSSPNCtrl* panel = results->GetPanel(id);
+    // Every caption fits its panel on one line, and so do the widest the
+    // type, the date and the scores can be.
+    const auto expectFits = [](CSSPNCtrl* panel, const char* text) {
         CClientDC dc(panel);
         CFont* old = dc.SelectObject(panel->GetFont());
-        const CSize text = dc.GetTextExtent(panel->GetCaption(), panel->GetCaption().GetLength());
+        const CSize size = dc.GetTextExtent(text, static_cast<int>(std::strlen(text)));
         dc.SelectObject(old);
         CRect client;
         panel->GetClientRect(&client);
-        EXPECT_LE(text.cx, client.Width() - 2 * panel->GetBevelWidth()) << Caption(panel);
-        EXPECT_LE(text.cy, client.Height() - 2 * panel->GetBevelWidth()) << Caption(panel);
-    }
+        EXPECT_LE(size.cx, client.Width() - 2 * panel->GetBevelWidth()) << text;
+        EXPECT_LE(size.cy, client.Height() - 2 * panel->GetBevelWidth()) << text;
+    };
+    for (UINT id : hotIds)
+        expectFits(results->GetPanel(id), results->GetPanel(id)->GetCaption());
+    for (const char* type : {"XXXX", "ENFJ", "ESTJ", "XNTJ"})
+        expectFits(results->GetPanel(IDC_PTRESULTS_TYPE), type);
+    expectFits(results->GetPanel(IDC_PTRESULTS_DATE), "12/28/26");
+    for (UINT id : CPTResults::kScoreIds)
+        expectFits(results->GetPanel(id), "40");
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
