@@ -158,3 +158,28 @@
 // The note on a type with X (dialog 824): the type and the note.
 #define IDC_TYPENOTE_TITLE 834
 #define IDC_TYPENOTE_TEXT 833
+
+// The results screen (dialog 813): the bar, the two style names and the
+// two scores of each pair, the type and the date of the evaluation.
+#define IDC_PTRESULTS_BAR_EI 192
+#define IDC_PTRESULTS_BAR_JP 193
+#define IDC_PTRESULTS_BAR_TF 194
+#define IDC_PTRESULTS_BAR_SN 195
+#define IDC_PTRESULTS_TYPE 196
+#define IDC_PTRESULTS_SCORE_E 197
+#define IDC_PTRESULTS_SCORE_S 198
+#define IDC_PTRESULTS_SCORE_T 199
+#define IDC_PTRESULTS_SCORE_J 200
+#define IDC_PTRESULTS_SCORE_I 201
+#define IDC_PTRESULTS_SCORE_N 202
+#define IDC_PTRESULTS_SCORE_F 203
+#define IDC_PTRESULTS_SCORE_P 204
+#define IDC_PTRESULTS_DATE 205
+#define IDC_PTRESULTS_NAME_E 702
+#define IDC_PTRESULTS_NAME_S 703
+#define IDC_PTRESULTS_NAME_T 704
+#define IDC_PTRESULTS_NAME_J 705
+#define IDC_PTRESULTS_NAME_I 706
+#define IDC_PTRESULTS_NAME_N 707
+#define IDC_PTRESULTS_NAME_F 708
+#define IDC_PTRESULTS_NAME_P 709

@@ -69,6 +69,7 @@
 #include "personality/PersonalityTypeTable.h"
 #include "personality/screens/IntroViewPType.h"
 #include "personality/screens/IntroViewPType2.h"
+#include "personality/screens/PTResults.h"
 #include "personality/screens/PTTable.h"
 #include "personality/screens/PTypeFrame.h"
 #include "personality/screens/TypeDescriptionDlg.h"
@@ -620,6 +621,51 @@ void RenderAttributesResults(CMainFrame* mainFrame)
     account->m_AttrContexts.RemoveAll();
 }
 
+// The Personality Type's results for a clear type, ENFP, then the pop-up
+// that a press on the Sensing/iNtuition bar opens.
+void RenderPersonalityResults(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PTYPE);
+    auto* frame = launcher ? dynamic_cast<CPTypeFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewPType), -1)) : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "vxscreens: the Personality Type cannot be opened\n");
+        ++g_failed;
+        return;
+    }
+    const int scores[] = {27, 13, 11, 29, 16, 24, 14, 26};   // E I S N T F J P
+    frame->GetCurrentType() = "ENFP";
+    for (int style = 0; style < 8; ++style)
+        frame->GetCurrentScores()[style] = static_cast<WORD>(scores[style]);
+    frame->GetCurrentEvalTime() = CTime(2026, 3, 7, 14, 30, 0);
+    frame->ShowView(RUNTIME_CLASS(CPTResults), FALSE);
+    auto* results = dynamic_cast<CPTResults*>(frame->GetActiveView());
+    if (!results) {
+        std::fprintf(stderr, "vxscreens: the Personality Type's results could not be shown\n");
+        ++g_failed;
+    } else {
+        if (results->GetTipGuide())
+            results->GetTipGuide()->HideTip();
+        harness::PumpFor(20);
+        Save(mainFrame, "ptype-results");
+        harness::CScriptedDialogs dialogs;
+        dialogs.AnswerOnce(CDefinitionPopupDlg::kTemplateId, [mainFrame](CDialog&) {
+            Save(mainFrame, "ptype-results-scale");
+            return IDCANCEL;
+        });
+        CWnd* bar = results->GetPanel(IDC_PTRESULTS_BAR_SN);
+        CRect rect;
+        bar->GetWindowRect(&rect);
+        results->ScreenToClient(&rect);
+        harness::Click(results, CPoint(rect.CenterPoint().x + 40, rect.CenterPoint().y));
+        if (dialogs.OpenCount(CDefinitionPopupDlg::kTemplateId) == 0) {
+            std::fprintf(stderr, "vxscreens: the scale pop-up did not open\n");
+            ++g_failed;
+        }
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // The Career Brainstormer's results for the sample student's attribute
 // ratings, ranked over the program's career database when the build made
 // one: in basic mode, then in advanced mode with the career filter's
@@ -982,6 +1028,7 @@ int main(int argc, char** argv)
     RenderCriteriaPages(mainFrame);
     RenderSearchResults(mainFrame);
     RenderTypeTable(mainFrame);
+    RenderPersonalityResults(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();
