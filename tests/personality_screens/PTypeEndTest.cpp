@@ -177,6 +177,24 @@ TEST_F(PTypeEndTest, WithTheXTypeActiveItsLineChoosesNothingAndATestReplacesIt)
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
+TEST_F(PTypeEndTest, TheTestListIsWhiteTheCriteriaWhiteYellowOnTheGreyScreen)
+{
+    PutSpring(0);
+    CPTypeEnd* summary = ShowSummary();
+    ASSERT_NE(summary, nullptr);
+    // Below the lines each list has.
+    const auto emptyPart = [](CListBox& list) {
+        CRect r;
+        list.GetClientRect(&r);
+        return harness::PixelAt(&list, CPoint(r.right / 2, r.bottom - 4));
+    };
+    EXPECT_EQ(emptyPart(summary->GetTestList()), g_StockColors[SC_WHITE]);
+    EXPECT_EQ(emptyPart(summary->GetCriteriaList()), g_StockColors[SC_WHITE_YELLOW]);
+    CRect client;
+    summary->GetClientRect(&client);
+    EXPECT_EQ(harness::PixelAt(summary, CPoint(client.right - 2, client.bottom - 2)), g_StockColors[SC_GRAY]);
+}
+
 TEST_F(PTypeEndTest, TheHeadersStandOverTheTestListsColumns)
 {
     PutSpring(0);

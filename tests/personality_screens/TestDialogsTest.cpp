@@ -94,6 +94,7 @@ TEST_F(TestDialogsTest, OpenTestListsTheSavedTestsAndStaysOpenUntilOneIsSelected
 
     Lines lines;
     CString headers[3];
+    COLORREF headerColor = 0;
     bool openAfterRefusal = false;
     harness::CScriptedDialogs dialogs;
     dialogs.AnswerOnce(COpenTestDlg::IDD, [&](CDialog& dlg) {
@@ -103,6 +104,7 @@ TEST_F(TestDialogsTest, OpenTestListsTheSavedTestsAndStaysOpenUntilOneIsSelected
         headers[0] = PanelCaption(dlg, IDC_PTYPE_HEADER_TYPE);
         headers[1] = PanelCaption(dlg, IDC_PTYPE_HEADER_NAME);
         headers[2] = PanelCaption(dlg, IDC_PTYPE_HEADER_DATE);
+        headerColor = static_cast<CSSPNCtrl*>(dlg.GetDialogItem(IDC_PTYPE_HEADER_NAME))->GetBackColor();
         EXPECT_TRUE(harness::ClickControl(&dlg, IDOK));
         openAfterRefusal = !dlg.GetPendingModalResult().has_value();
         ClickLine(open.GetTestList(), 2);
@@ -116,6 +118,7 @@ TEST_F(TestDialogsTest, OpenTestListsTheSavedTestsAndStaysOpenUntilOneIsSelected
     EXPECT_STREQ(headers[0], "   Type   ");
     EXPECT_STREQ(headers[1], "     Test Name     ");
     EXPECT_STREQ(headers[2], "    Date    ");
+    EXPECT_EQ(headerColor, GetSysColor(COLOR_BTNFACE));
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(m_boxes.Count(), 1);
     EXPECT_FALSE(m_boxes.HadUnexpected());
