@@ -183,3 +183,15 @@
 #define IDC_PTRESULTS_NAME_N 707
 #define IDC_PTRESULTS_NAME_F 708
 #define IDC_PTRESULTS_NAME_P 709
+
+// The test dialogs and the summary (dialogs 819, 793 and 825): the
+// open-test list, the name field, the summary's test and criteria lists
+// with their frames, and "Use This Type" with its caption.
+#define IDC_PTYPE_OPEN_LIST 297
+#define IDC_PTYPE_NAME_EDIT 278
+#define IDC_PTYPE_END_TESTS 276
+#define IDC_PTYPE_END_CRITERIA 277
+#define IDC_PTYPE_END_TESTS_FRAME 635
+#define IDC_PTYPE_END_CRITERIA_FRAME 636
+#define IDC_PTYPE_USE_TYPE 280
+#define IDC_PTYPE_USE_TYPE_CAPTION 941

@@ -69,9 +69,12 @@
 #include "personality/PersonalityTypeTable.h"
 #include "personality/screens/IntroViewPType.h"
 #include "personality/screens/IntroViewPType2.h"
+#include "personality/screens/OpenTestDlg.h"
 #include "personality/screens/PTResults.h"
 #include "personality/screens/PTTable.h"
+#include "personality/screens/PTypeEnd.h"
 #include "personality/screens/PTypeFrame.h"
+#include "personality/screens/TestNameDlg.h"
 #include "personality/screens/TypeDescriptionDlg.h"
 #include "personality/screens/TypeNoteDlg.h"
 #include "plane/screens/IntroViewPlane.h"
@@ -831,6 +834,63 @@ void RenderDefinitionPopup(CMainFrame* mainFrame)
     }
 }
 
+// The Personality Type's test dialogs and summary over three saved tests
+// of the sample student: two evaluated, one still being answered.
+void RenderPersonalityTests(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PTYPE);
+    auto* frame = launcher ? dynamic_cast<CPTypeFrame*>(launcher->Open(nullptr, -1)) : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "vxscreens: the Personality Type could not be opened\n");
+        ++g_failed;
+        return;
+    }
+    const struct {
+        const char* name;
+        const char* code;
+        CTime evaluated;
+        PreferenceScores scores;
+    } tests[] = {
+        {"Fall term", "ENFP", CTime(2026, 10, 14, 16, 5, 0), {{27, 13, 12, 28, 9, 31, 14, 26}}},
+        {"Second try", "", CTime(), {}},
+        {"Spring term", "ENFJ", CTime(2026, 4, 2, 11, 40, 0), {{24, 16, 15, 25, 12, 28, 22, 18}}},
+    };
+    for (int slot = 0; slot < CPTypeData::kSlotCount; ++slot) {
+        CPTypeTest& test = frame->m_tests[slot];
+        test.m_strName = tests[slot].name;
+        test.m_strTypeCode = tests[slot].code;
+        test.m_timeEvaluated = tests[slot].evaluated;
+        test.m_scores = tests[slot].scores;
+    }
+    frame->GetCurrentScores() = tests[0].scores;
+    frame->SetActiveTest(tests[0].name);
+
+    COpenTestDlg open(frame);
+    RenderDialog(open, COpenTestDlg::IDD, "ptype-open-test");
+    CTestNameDlg name(frame, "Save Test");
+    name.m_strName = frame->DefaultTestName();
+    RenderDialog(name, CTestNameDlg::IDD, "ptype-test-name");
+
+    if (!frame->ShowView(RUNTIME_CLASS(CPTypeEnd), TRUE)) {
+        std::fprintf(stderr, "vxscreens: the Personality Type's summary could not be shown\n");
+        ++g_failed;
+    } else {
+        harness::PumpFor(20);
+        Save(mainFrame, "ptype-summary");
+        // Nothing evaluated yet: the summary asks for the inventory first.
+        for (CPTypeTest& test : frame->m_tests)
+            test.m_strTypeCode.Empty();
+        frame->SetActiveTest("");
+        frame->ShowView(RUNTIME_CLASS(CPTypeEnd), TRUE);
+        harness::PumpFor(20);
+        Save(mainFrame, "ptype-summary-not-completed");
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+    if (CAccountDoc* account = GetCurrentAccount())
+        account->m_PTypeCriteria.RemoveAll();
+}
+
 }   // namespace
 
 // The criteria sheet's filter page, on a filter that looks for nursing
@@ -1029,6 +1089,7 @@ int main(int argc, char** argv)
     RenderSearchResults(mainFrame);
     RenderTypeTable(mainFrame);
     RenderPersonalityResults(mainFrame);
+    RenderPersonalityTests(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

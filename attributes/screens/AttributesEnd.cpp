@@ -6,6 +6,7 @@
 #include "attributes/screens/AttributesFrame.h"
 #include "framework/ListBoxLines.h"
 #include "framework/StockBrushes.h"
+#include "framework/SummaryColors.h"
 #include "platform/ui/controls/CtlColor.h"
 #include "platform/ui/controls/SSPNCtrl.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -106,25 +107,10 @@ void CAttributesEnd::OnInitialUpdate()
     SetFocus();
 }
 
-void CAttributesEnd::OnDraw(CDC* pDC)
-{
-    if (!pDC)
-        return;
-    const int saved = pDC->SaveDC();
-    pDC->SetViewportOrg(0, 0);
-    pDC->SetWindowOrg(0, 0);
-    FillDialogBackground(this, pDC);
-    pDC->RestoreDC(saved);
-}
+void CAttributesEnd::OnDraw(CDC* pDC) { FillSummaryBackground(this, pDC); }
 
 HBRUSH CAttributesEnd::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
 {
-    const int color = nCtlColor == CTLCOLOR_LISTBOX || nCtlColor == CTLCOLOR_STATIC ? SC_WHITE_YELLOW : SC_GRAY;
-    if (pDC) {
-        pDC->SetTextColor(g_StockColors[SC_BLACK]);
-        if (color == SC_WHITE_YELLOW)
-            pDC->SetBkMode(TRANSPARENT);
-        pDC->SetBkColor(g_StockColors[color]);
-    }
-    return GetStockBrushes().GetBrushHandle(color);
+    return SetSummaryControlColors(
+        pDC, nCtlColor == CTLCOLOR_LISTBOX || nCtlColor == CTLCOLOR_STATIC ? SC_WHITE_YELLOW : SC_GRAY);
 }

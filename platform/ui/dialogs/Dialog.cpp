@@ -519,6 +519,21 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     value = static_cast<int>(number);
 }
 
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        if (auto* edit = dynamic_cast<CEdit*>(pDX->GetLastCtrl()))
+            edit->LimitText(nChars);
+        return;
+    }
+    if (value.GetLength() > nChars) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Enter no more than %d characters.", nChars);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+}
+
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
     auto* button = dynamic_cast<CButton*>(pDX->PrepareCtrl(nIDC));

@@ -166,6 +166,8 @@ public:
     CWnd* PrepareEditCtrl(int nIDC);
     // Gives the prepared control the focus and ends the exchange.
     [[noreturn]] void Fail();
+    // The control the last exchange prepared; null before the first.
+    CWnd* GetLastCtrl() const { return m_pLastCtrl; }
 
     struct Failure {};   // what Fail throws to UpdateData
 
@@ -178,6 +180,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // A whole number in an edit; a text that is not one tells the user
 // "Please enter an integer." and fails.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+// After the DDX_Text of an edit: in, the edit takes at most nChars
+// characters; out, a longer text tells the user "Enter no more than %d
+// characters." and fails.
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
 // A check box: 0 unchecked, 1 checked, 2 indeterminate.
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // A group of radio buttons starting at nIDC (up to the next WS_GROUP

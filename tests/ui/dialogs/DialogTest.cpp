@@ -123,6 +123,7 @@ public:
     CString m_strCombo;
     bool m_bExchangeNumber = false;
     int m_nNumber = 0;
+    int m_nMaxChars = 0;   // the name's maximum; 0 for none
     CString m_strInitText;
     CEdit m_edit;
 
@@ -142,6 +143,8 @@ protected:
         DDX_Text(pDX, 101, m_bExchangeNumber ? m_strScratch : m_strName);
         if (m_bExchangeNumber)
             DDX_Text(pDX, 101, m_nNumber);
+        else if (m_nMaxChars)
+            DDV_MaxChars(pDX, m_strName, m_nMaxChars);
         DDX_Check(pDX, 102, m_nCheck);
         DDX_Radio(pDX, 103, m_nRadio);
         DDX_CBIndex(pDX, 105, m_nCombo);
@@ -496,6 +499,28 @@ TEST_F(DialogTest, NumbersAreTakenInOrRefused)
     dlg.m_nNumber = 250;
     ASSERT_TRUE(dlg.UpdateData(FALSE));
     EXPECT_STREQ(dlg.m_edit.GetText(), "250");
+}
+
+TEST_F(DialogTest, ATextLongerThanItsMaximumIsRefusedAndTheFieldTakesNoMore)
+{
+    ScriptedBoxes boxes;
+    CExchangeDialog dlg(&owner);
+    dlg.m_nMaxChars = 5;
+    ASSERT_TRUE(dlg.Create(kTemplate, &owner));
+    EXPECT_EQ(dlg.m_edit.GetLimitText(), 5u);
+
+    dlg.m_edit.SetWindowText("Annabel");   // the program's own text is not cut
+    dlg.GotoDlgCtrl(dlg.GetDialogItem(IDOK));
+    EXPECT_FALSE(dlg.UpdateData(TRUE));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Enter no more than 5 characters.");
+    EXPECT_EQ(CWnd::GetFocus(), &dlg.m_edit);
+
+    boxes.texts.clear();
+    dlg.m_edit.SetWindowText("Anna");
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_STREQ(dlg.m_strName, "Anna");
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(DialogTest, ModelessDialogShowsWhenItsTemplateSaysSoAndHidesOnEnd)
