@@ -274,7 +274,7 @@ void RenderQuestionScreen(CMainFrame* mainFrame)
     harness::SendCommand(frame, ID_PTYPE_FIND_UNANSWERED);
     Save(mainFrame, "ptype-questions-unanswered");
     view->RemoveMark();
-    view->ShowStyle(STYLE_T);
+    view->ShowStyle(STYLE_F);
     Save(mainFrame, "ptype-questions-style");
     frame->SetModified(FALSE);
     if (auto* ptype = dynamic_cast<CPTypeFrame*>(frame))
