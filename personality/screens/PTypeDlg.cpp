@@ -240,6 +240,9 @@ void CPTypeDlg::OnDraw(CDC* pDC)
 
 void CPTypeDlg::OnUpdate(IDocumentView*, LPARAM hint, CObject*)
 {
+    // The band stays where it was drawn: a scroll takes it away.
+    if (GetScrollPosition() != CPoint(0, 0))
+        m_markRect.SetRectEmpty();
     ScrollToPosition(CPoint(0, 0));
     if (m_bStyleMarksShown) {
         for (auto& row : m_rows)

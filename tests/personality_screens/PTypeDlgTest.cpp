@@ -5,6 +5,9 @@
 // demonstration answers, "Done !", the held arrow keys and the tips.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cstring>
 #include <string>
 
@@ -112,6 +115,7 @@ TEST_F(PTypeDlgTest, LaysTheRowsAndTheLegendOutAsTheScreenIsDrawn)
                                 "no preference."),
               -1);
     EXPECT_FALSE(m_pView->GetDlgItem(IDC_PTYPE_TEXT_PLACEHOLDER)->IsWindowVisible());
+    EXPECT_EQ(m_pView->GetInstructions().GetMoreTextShowCmd(), SW_HIDE) << "the instructions fit their place";
     EXPECT_NE(m_pView->GetPageDownButton().GetBitmap(), nullptr);
     EXPECT_STREQ(m_pView->GetPageDownButton().GetCaption(), "Page Down");
     EXPECT_EQ(m_pView->GetHelpID(), 814);
@@ -374,6 +378,18 @@ TEST_F(PTypeDlgTest, TipsPointAtTheRowsInViewPageDownAndTheScrollBar)
     m_pView->GetWindowRect(&window);
     EXPECT_EQ(tips[2].x, window.right - GetSystemMetrics(SM_CXVSCROLL) - 10);
     EXPECT_EQ(tips[2].y, window.CenterPoint().y);
+
+    // Tips: pick mode, and a release over a question shows the rows' tip.
+    QWidget* widget = Row(0)->GetWidget();
+    const QPointF local(40, 40);
+    QApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local),
+                                                    Qt::LeftButton, Qt::NoButton, Qt::KeyboardModifiers()));
+    EXPECT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_TIPS));
+    harness::DeliverPosted();
+    CTipGuide* guide = m_pView->GetTipGuide();
+    EXPECT_EQ(guide->GetCurrentTip(), 0);
+    EXPECT_TRUE(guide->IsBalloonShown());
+    guide->HideTip();
 }
 
 }   // namespace
