@@ -195,3 +195,20 @@
 #define IDC_PTYPE_END_CRITERIA_FRAME 636
 #define IDC_PTYPE_USE_TYPE 280
 #define IDC_PTYPE_USE_TYPE_CAPTION 941
+
+// The question screen (dialog 814): the Page Down and "Done !" buttons, the
+// legend (the scale picture, its captions, the bracket and the example
+// question); the instruction text goes over IDC_PTYPE_TEXT_PLACEHOLDER.
+#define IDC_PTYPE_PAGE_DOWN 1131
+#define IDC_PTYPE_DONE 803
+#define IDC_PTYPE_LEGEND_SCALE 895
+#define IDC_PTYPE_LEGEND_ANSWER_A 896
+#define IDC_PTYPE_LEGEND_ANSWER_B 897
+#define IDC_PTYPE_LEGEND_STRONG_A 898
+#define IDC_PTYPE_LEGEND_SLIGHT_A 899
+#define IDC_PTYPE_LEGEND_EQUAL 900
+#define IDC_PTYPE_LEGEND_SLIGHT_B 901
+#define IDC_PTYPE_LEGEND_STRONG_B 902
+#define IDC_PTYPE_LEGEND_PREFERENCE 873
+#define IDC_PTYPE_LEGEND_BRACKET 512
+#define IDC_PTYPE_LEGEND_EXAMPLE 508

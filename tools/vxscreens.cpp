@@ -72,8 +72,10 @@
 #include "personality/screens/OpenTestDlg.h"
 #include "personality/screens/PTResults.h"
 #include "personality/screens/PTTable.h"
+#include "personality/screens/PTypeDlg.h"
 #include "personality/screens/PTypeEnd.h"
 #include "personality/screens/PTypeFrame.h"
+#include "personality/screens/QuestionCtrl.h"
 #include "personality/screens/TestNameDlg.h"
 #include "personality/screens/TypeDescriptionDlg.h"
 #include "personality/screens/TypeNoteDlg.h"
@@ -240,6 +242,52 @@ void RenderIntroductions(CMainFrame* mainFrame)
         }
         Save(mainFrame, screen.name);
     }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
+// The Personality Type's question screen: the first questions answered,
+// then Find Unanswered's band under the first question left open, and a
+// style's answers marked as the results ask for them.
+void RenderQuestionScreen(CMainFrame* mainFrame)
+{
+    // The tour seen, so that no balloon covers the questions.
+    if (CAccountDoc* account = GetCurrentAccount()) {
+        const QString folder =
+            QFileInfo(QString::fromLocal8Bit(static_cast<const char*>(account->GetPathName()))).path();
+        QFile data(folder + "/ptype.dat");
+        if (!data.exists() && data.open(QIODevice::WriteOnly)) {
+            QByteArray image(1 + 55, '\0');
+            image[0] = 1;
+            for (int slot = 0; slot < 3; ++slot)
+                image += QByteArray(342, '\0');
+            data.write(image);
+        }
+    }
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PTYPE);
+    CSerialFrame* frame = launcher ? launcher->Open(RUNTIME_CLASS(CPTypeDlg), -1) : nullptr;
+    auto* view = frame ? dynamic_cast<CPTypeDlg*>(frame->GetActiveView()) : nullptr;
+    if (!view) {
+        std::fprintf(stderr, "vxscreens: the question screen could not be shown\n");
+        ++g_failed;
+        mainFrame->CloseAllFrames(FALSE);
+        return;
+    }
+    if (view->GetTipGuide())
+        view->GetTipGuide()->HideTip();
+    const int answers[] = {0, 3, 1, 4, 2, -1, 1, 0};
+    for (int i = 0; i < static_cast<int>(std::size(answers)); ++i)
+        if (answers[i] >= 0)
+            harness::Click(view->GetRow(i), CQuestionCtrl::HitRect(answers[i]).CenterPoint());
+    Save(mainFrame, "ptype-questions");
+    harness::SendCommand(frame, ID_PTYPE_FIND_UNANSWERED);
+    Save(mainFrame, "ptype-questions-unanswered");
+    view->RemoveMark();
+    view->ShowStyle(STYLE_F);
+    Save(mainFrame, "ptype-questions-style");
+    frame->SetModified(FALSE);
+    if (auto* ptype = dynamic_cast<CPTypeFrame*>(frame))
+        ptype->SetTestModified(FALSE);
     mainFrame->CloseAllFrames(FALSE);
     harness::DeliverPosted();
 }
@@ -1085,6 +1133,7 @@ int main(int argc, char** argv)
     RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);
+    RenderQuestionScreen(mainFrame);
     RenderCriteriaPages(mainFrame);
     RenderSearchResults(mainFrame);
     RenderTypeTable(mainFrame);

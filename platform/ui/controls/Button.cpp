@@ -1,17 +1,23 @@
 #include "platform/ui/controls/Button.h"
 
+#include <QBitmap>
 #include <QCheckBox>
+#include <QColor>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/Cp1252.h"
 #include "platform/ui/controls/ControlText.h"
 #include "platform/ui/controls/CtlColor.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -27,6 +33,9 @@ namespace {
 
 constexpr const char* kKindProperty = "vxButtonKind";
 constexpr const char* kActionProperty = "vxDrawAction";
+// A bitmap button's picture and the caption it keeps meanwhile.
+constexpr const char* kBitmapProperty = "vxButtonBitmap";
+constexpr const char* kCaptionProperty = "vxButtonCaption";
 
 using namespace ControlText;
 
@@ -236,6 +245,8 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
 
 CString CButton::GetCaption() const
 {
+    if (GetBitmap())
+        return FromQt(GetWidget()->property(kCaptionProperty).toString());
     if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
         return FromQt(button->text());
     if (auto* group = qobject_cast<QGroupBox*>(GetWidget()))
@@ -245,10 +256,46 @@ CString CButton::GetCaption() const
 
 void CButton::SetCaption(const char* text)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
+    if (GetBitmap())
+        GetWidget()->setProperty(kCaptionProperty, ToQt(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
         button->setText(ToQt(text));
     else if (auto* group = qobject_cast<QGroupBox*>(GetWidget()))
         group->setTitle(ToQt(text));
+}
+
+HBITMAP CButton::SetBitmap(HBITMAP hBitmap)
+{
+    auto* push = qobject_cast<QPushButton*>(GetWidget());
+    if (!push)
+        return nullptr;
+    const HBITMAP previous = GetBitmap();
+    CBitmap* bitmap = CBitmap::FromHandle(hBitmap);
+    const bool shown = bitmap && bitmap->GetSafeHandle() && (GetStyle() & BS_BITMAP);
+    if (shown) {
+        if (!previous)
+            push->setProperty(kCaptionProperty, push->text());
+        push->setText(QString());
+        // The pictures' button-face grey shows the button's own face, as
+        // pictures loaded for buttons map their 3-D greys.
+        QPixmap picture = QPixmap::fromImage(std::as_const(*bitmap).Image());
+        picture.setMask(picture.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));
+        push->setIcon(QIcon(picture));
+        push->setIconSize(bitmap->Image().size());
+        push->setProperty(kBitmapProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hBitmap)));
+    } else {
+        if (previous)
+            push->setText(push->property(kCaptionProperty).toString());
+        push->setIcon(QIcon());
+        push->setProperty(kBitmapProperty, QVariant());
+    }
+    return previous;
+}
+
+HBITMAP CButton::GetBitmap() const
+{
+    const QWidget* widget = GetWidget();
+    return widget ? reinterpret_cast<HBITMAP>(widget->property(kBitmapProperty).value<quintptr>()) : nullptr;
 }
 
 void CButton::ClearGroupSiblings()

@@ -15,6 +15,9 @@
 // draws itself (CBitmapButton) overrides DrawItem. The record's action is
 // ODA_SELECT when the pressed state changed, ODA_FOCUS when the focus did,
 // ODA_DRAWENTIRE otherwise; its DC draws on the button.
+//
+// A push button with BS_BITMAP shows the bitmap given with SetBitmap in
+// the middle of its face instead of its caption (which it keeps).
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/ui/core/Wnd.h"
@@ -118,6 +121,11 @@ public:
 
     CString GetCaption() const;
     void SetCaption(const char* text);
+
+    // The picture of a BS_BITMAP push button (not owned: the caller keeps
+    // it alive); returns the previous one. Null shows the caption again.
+    HBITMAP SetBitmap(HBITMAP hBitmap);
+    HBITMAP GetBitmap() const;
 
     // Owner drawing: sends WM_DRAWITEM to the parent.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

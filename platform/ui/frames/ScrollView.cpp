@@ -36,11 +36,11 @@ QWidget* CScrollView::CreateWidget(const CREATESTRUCT& cs, QWidget* parentWidget
     // (its deletion waits for Qt), so the view is looked up first.
     QObject::connect(m_pHorz, &QScrollBar::valueChanged, widget, [this, widget](int value) {
         if (CWnd::FromWidget(widget) == this && !m_bUpdatingBars)
-            ScrollBy(value - m_scroll.x, 0);
+            OnScrollBy(CSize(value - m_scroll.x, 0));
     });
     QObject::connect(m_pVert, &QScrollBar::valueChanged, widget, [this, widget](int value) {
         if (CWnd::FromWidget(widget) == this && !m_bUpdatingBars)
-            ScrollBy(0, value - m_scroll.y);
+            OnScrollBy(CSize(0, value - m_scroll.y));
     });
     return widget;
 }
@@ -82,6 +82,19 @@ CPoint CScrollView::GetScrollPosition() const { return m_scroll; }
 CPoint CScrollView::GetDeviceScrollPosition() const { return m_scroll; }
 
 void CScrollView::ScrollToPosition(POINT pt) { ScrollBy(pt.x - m_scroll.x, pt.y - m_scroll.y); }
+
+BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
+{
+    const int clientW = m_pViewport ? m_pViewport->width() : 0;
+    const int clientH = m_pViewport ? m_pViewport->height() : 0;
+    const int x = std::clamp<int>(m_scroll.x + sizeScroll.cx, 0, std::max(m_totalLog.cx - clientW, 0));
+    const int y = std::clamp<int>(m_scroll.y + sizeScroll.cy, 0, std::max(m_totalLog.cy - clientH, 0));
+    if (x == m_scroll.x && y == m_scroll.y)
+        return FALSE;
+    if (bDoScroll)
+        ScrollBy(x - m_scroll.x, y - m_scroll.y);
+    return TRUE;
+}
 
 void CScrollView::UpdateBars()
 {
@@ -188,13 +201,13 @@ int ScrollTarget(UINT code, UINT pos, int current, int line, int page, int maxim
 void CScrollView::OnHScroll(UINT nSBCode, UINT nPos, CWnd*)
 {
     const int target = ScrollTarget(nSBCode, nPos, m_scroll.x, m_lineDev.cx, m_pageDev.cx, m_totalLog.cx);
-    ScrollBy(target - m_scroll.x, 0);
+    OnScrollBy(CSize(target - m_scroll.x, 0));
 }
 
 void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, CWnd*)
 {
     const int target = ScrollTarget(nSBCode, nPos, m_scroll.y, m_lineDev.cy, m_pageDev.cy, m_totalLog.cy);
-    ScrollBy(0, target - m_scroll.y);
+    OnScrollBy(CSize(0, target - m_scroll.y));
 }
 
 LRESULT CScrollView::OnHScrollMsg(WPARAM wParam, LPARAM lParam)

@@ -47,6 +47,11 @@ public:
     CPoint GetDeviceScrollPosition() const;
     // Scrolls so that the point is at the top-left (kept within range).
     void ScrollToPosition(POINT pt);
+    // The user's scrolling (the scroll bars, WM_HSCROLL / WM_VSCROLL) goes
+    // through here, so a view can act before it moves: scrolls by the
+    // distance (kept within range) when bDoScroll is set; TRUE when the
+    // position would change.
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
 
 protected:
     void OnSize(UINT nType, int cx, int cy);

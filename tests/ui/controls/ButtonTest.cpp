@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Bitmap.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -184,6 +185,46 @@ TEST_F(ButtonTest, CaptionIsWindowsText)
     CString text;
     button.GetWindowText(text);
     EXPECT_STREQ(text, "Caf\xE9");
+}
+
+TEST_F(ButtonTest, BitmapButtonShowsItsPictureOnItsFaceAndKeepsItsCaption)
+{
+    // A green picture whose left half is the pictures' button-face grey.
+    std::vector<unsigned> pixels(12 * 8, 0x00FF00);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 6; ++x)
+            pixels[static_cast<std::size_t>(y * 12 + x)] = 0xC0C0C0;
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(12, 8, 1, 32, pixels.data()));
+    CButton button;
+    CButton plain;
+    Make(button, BS_PUSHBUTTON | BS_BITMAP, 602, 10);
+    Make(plain, BS_PUSHBUTTON, 603, 40);
+    button.SetWindowText("Page Down");
+    EXPECT_EQ(button.SetBitmap(static_cast<HBITMAP>(picture.GetSafeHandle())), nullptr);
+    EXPECT_EQ(button.GetBitmap(), picture.GetSafeHandle());
+    CString text;
+    button.GetWindowText(text);
+    EXPECT_STREQ(text, "Page Down");
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(button.GetWidget())->text().isEmpty()) << "the picture instead";
+
+    const QImage shown = button.GetWidget()->grab().toImage();
+    const QImage face = plain.GetWidget()->grab().toImage();
+    int green = 0;
+    int grey = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            green += (shown.pixel(x, y) & 0xFFFFFF) == 0x00FF00u;
+            grey += (shown.pixel(x, y) & 0xFFFFFF) == 0xC0C0C0u && (face.pixel(x, y) & 0xFFFFFF) != 0xC0C0C0u;
+        }
+    EXPECT_EQ(green, 6 * 8) << "the picture's own pixels, once";
+    EXPECT_EQ(grey, 0) << "its grey shows the button's face";
+
+    EXPECT_EQ(button.SetBitmap(nullptr), picture.GetSafeHandle());
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(button.GetWidget())->text(), QString("Page Down"));
+    // A button without BS_BITMAP keeps its caption.
+    plain.SetBitmap(static_cast<HBITMAP>(picture.GetSafeHandle()));
+    EXPECT_EQ(plain.GetBitmap(), nullptr);
 }
 
 }   // namespace

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/base/ResourceTables.h"
 #include "platform/ui/controls/Button.h"
@@ -37,6 +38,14 @@ class CTestFormView : public CFormView {
 public:
     CTestFormView() : CFormView(kForm) {}
     CString m_strCorner = "corner";
+    // The user's scrolls, as OnScrollBy heard them.
+    std::vector<CSize> userScrolls;
+
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll) override
+    {
+        userScrolls.push_back(sizeScroll);
+        return CFormView::OnScrollBy(sizeScroll, bDoScroll);
+    }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kCorner, m_strCorner); }
@@ -132,6 +141,21 @@ TEST_F(FormViews, ScrollBarsAppearWhenTheFormIsLargerAndScrollingMovesTheControl
     frame.MoveWindow(0, 0, total.cx + 50, total.cy + 50);
     EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
     EXPECT_EQ(ChildRect(kButton).left, before.left);
+}
+
+TEST_F(FormViews, TheUsersScrollingGoesThroughOnScrollByButTheProgramsDoesNot)
+{
+    frame.MoveWindow(0, 0, 200, 100);
+    view->ScrollToPosition(POINT{0, 10});
+    EXPECT_TRUE(view->userScrolls.empty());
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0));
+    ASSERT_EQ(view->userScrolls.size(), 1u);
+    EXPECT_EQ(view->userScrolls[0].cy, view->GetScrollPosition().y - 10) << "the line it moved by";
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0));
+    EXPECT_EQ(view->GetScrollPosition().y, 0);
+    EXPECT_FALSE(view->OnScrollBy(CSize(0, -5), TRUE)) << "nothing above the top";
+    EXPECT_TRUE(view->OnScrollBy(CSize(0, 5), FALSE));
+    EXPECT_EQ(view->GetScrollPosition().y, 0) << "only asked";
 }
 
 TEST_F(FormViews, AMemberObjectTakesOverATemplateMadeControl)
