@@ -26,3 +26,70 @@
 #define IDC_INTRO_PLANE_MAGS_PICTURE 998
 #define IDC_INTRO_PLANE_SEATS_TITLE 1003
 #define IDC_INTRO_PLANE_SEATS_PICTURE 1004
+
+// The Plane Flight's pictures (resources/pictures/plane.pics).
+// The magazine rack, its shelf fronts, the covers and the opened magazines.
+#define IDB_MAG_RACK 326
+#define IDB_MAG_SHELF_TOP 345
+#define IDB_MAG_SHELF_BOTTOM 346
+#define IDB_COVER_ARTS 338
+#define IDB_COVER_PLANTS 531
+#define IDB_COVER_BUSINESS 337
+#define IDB_COVER_FINANCE 530
+#define IDB_COVER_GOVERNMENT 529
+#define IDB_COVER_SCIENCE 532
+#define IDB_COVER_HEALTH 526
+#define IDB_COVER_GENERAL 525
+#define IDB_COVER_SOCIAL 340
+#define IDB_COVER_TECHNOLOGY 339
+#define IDB_PAGE_ARTS 344
+#define IDB_PAGE_PLANTS 333
+#define IDB_PAGE_BUSINESS 341
+#define IDB_PAGE_FINANCE 335
+#define IDB_PAGE_GOVERNMENT 342
+#define IDB_PAGE_SCIENCE 334
+#define IDB_PAGE_HEALTH 528
+#define IDB_PAGE_GENERAL 527
+#define IDB_PAGE_SOCIAL 332
+#define IDB_PAGE_TECHNOLOGY 343
+// The cabin and the rows of seats in front of its last row.
+#define IDB_CABIN 599
+#define IDB_CABIN_MIDDLE_ROW 600
+#define IDB_CABIN_FRONT_ROW 602
+#define IDB_CABIN_BULKHEAD 601
+// The passengers (three cels stacked).
+#define IDB_PASSENGER_DESIGNER 603
+#define IDB_PASSENGER_AUTHOR 604
+#define IDB_PASSENGER_RECORDS_TECHNICIAN 605
+#define IDB_PASSENGER_ACCOUNTANT 606
+#define IDB_PASSENGER_ENTREPRENEUR 607
+#define IDB_PASSENGER_SALES_EXECUTIVE 608
+#define IDB_PASSENGER_RESEARCHER 609
+#define IDB_PASSENGER_ANTHROPOLOGIST 610
+#define IDB_PASSENGER_ENGINEER 611
+#define IDB_PASSENGER_FORESTER 612
+#define IDB_PASSENGER_TEACHER 613
+#define IDB_PASSENGER_COUNSELOR 614
+// The numbers 1-3: at home, on a left or right seat, dragged, on the results.
+#define IDB_NUMBER_1_HOME 622
+#define IDB_NUMBER_2_HOME 623
+#define IDB_NUMBER_3_HOME 624
+#define IDB_NUMBER_1_LEFT_SEAT 625
+#define IDB_NUMBER_2_LEFT_SEAT 626
+#define IDB_NUMBER_3_LEFT_SEAT 627
+#define IDB_NUMBER_1_RIGHT_SEAT 628
+#define IDB_NUMBER_2_RIGHT_SEAT 629
+#define IDB_NUMBER_3_RIGHT_SEAT 630
+#define IDB_NUMBER_1_DRAG 632
+#define IDB_NUMBER_2_DRAG 633
+#define IDB_NUMBER_3_DRAG 634
+#define IDB_NUMBER_1_RESULT 635
+#define IDB_NUMBER_2_RESULT 636
+#define IDB_NUMBER_3_RESULT 637
+// The results picture.
+#define IDB_PLANE_RESULTS_TYPES 418
+// The cursors, registered from these pictures under the same numbers.
+#define IDB_CURSOR_PASSENGER 371
+#define IDB_CURSOR_SEAT 372
+#define IDB_CURSOR_DRAG 438
+#define IDB_CURSOR_LISTENING 537
