@@ -111,10 +111,7 @@ BOOL CJournalFrame::IsShown(const CRuntimeClass* viewClass) const
 
 CJournalView* CJournalFrame::GetJournalView() const { return dynamic_cast<CJournalView*>(GetActiveView()); }
 
-CJournalAnalysis* CJournalFrame::GetAnalysisView() const
-{
-    return dynamic_cast<CJournalAnalysis*>(GetActiveView());
-}
+CJournalAnalysis* CJournalFrame::GetAnalysisView() const { return dynamic_cast<CJournalAnalysis*>(GetActiveView()); }
 
 void CJournalFrame::ShowJournalScreen(const CRuntimeClass* viewClass, BOOL lastScreen)
 {
@@ -134,10 +131,7 @@ void CJournalFrame::OnViewEntries() {}
 void CJournalFrame::OnViewAnalysis() {}
 void CJournalFrame::OnUpdateViewIntro(CCmdUI* cmdUI) { UpdateScreenCheck(cmdUI, RUNTIME_CLASS(CIntroViewJournal)); }
 void CJournalFrame::OnUpdateViewEntries(CCmdUI* cmdUI) { UpdateScreenCheck(cmdUI, RUNTIME_CLASS(CJournalView)); }
-void CJournalFrame::OnUpdateViewAnalysis(CCmdUI* cmdUI)
-{
-    UpdateScreenCheck(cmdUI, RUNTIME_CLASS(CJournalAnalysis));
-}
+void CJournalFrame::OnUpdateViewAnalysis(CCmdUI* cmdUI) { UpdateScreenCheck(cmdUI, RUNTIME_CLASS(CJournalAnalysis)); }
 
 void CJournalFrame::OnPrevScreen()
 {

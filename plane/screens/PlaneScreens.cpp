@@ -1,6 +1,7 @@
 #include "plane/screens/PlaneScreens.h"
 
 #include "framework/ToolbarSetups.h"
+#include "generated/PlaneResources.h"
 #include "plane/screens/PlaneFrame.h"
 #include "resources/FrameworkIds.h"
 #include "resources/PlaneIds.h"
@@ -38,4 +39,8 @@ const ToolbarSetup kPlaneSetup = {
 
 }   // namespace
 
-void RegisterPlaneScreens() { RegisterComponentFrame(RUNTIME_CLASS(CPlaneFrame), TOOLBAR_SETUP_PLANE, kPlaneSetup); }
+void RegisterPlaneScreens()
+{
+    RegisterPlaneResources();
+    RegisterComponentFrame(RUNTIME_CLASS(CPlaneFrame), TOOLBAR_SETUP_PLANE, kPlaneSetup);
+}
