@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "app/AccountDoc.h"
+#include "app/screens/BkgndFrame.h"
+#include "app/screens/BkgndView.h"
+#include "app/screens/MultiDocTemplateEx.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/MainToolBar.h"
 #include "plane/screens/IntroViewPlane.h"
@@ -440,6 +443,65 @@ TEST_F(PlaneFrameTest, EachWorkingScreenHasItsOwnTipFlag)
         EXPECT_EQ(flag, step.flag ? &(exercise.*step.flag) : nullptr);
     }
     Close(frame);
+}
+
+// Opened by the main screen for the Career Brainstormer on a working
+// screen (its opener sets a callback that closes the exercise again):
+// Previous Screen closes the exercise and returns to the main screen with
+// its menu, until the user went on past the working screens.
+TEST_F(PlaneFrameTest, OpenedToReturnPreviousScreenClosesTheExerciseUntilTheUserWentOn)
+{
+    WriteData(WorkingImage().Build());
+    CBkgndView::RegisterResources();
+    CMultiDocTemplateEx mainTemplate(CMainFrame::kResourceId, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView));
+    CTestLauncher mainLauncher(CMainFrame::kResourceId, 0, RUNTIME_CLASS(CBkgndFrame), RUNTIME_CLASS(CBkgndView));
+    mainLauncher.SetTemplate(&mainTemplate);
+    CMultiDocTemplateEx planeTemplate(IDR_PLANE_FRAME, RUNTIME_CLASS(CPlaneFrame), RUNTIME_CLASS(CIntroViewPlane));
+    CTestLauncher planeLauncher(IDR_PLANE_FRAME, WM_PLANE_BASE, RUNTIME_CLASS(CPlaneFrame),
+                                RUNTIME_CLASS(CIntroViewPlane));
+    planeLauncher.SetTemplate(&planeTemplate);
+    CTestLauncher::Set(LAUNCHER_PLANE, &planeLauncher);
+    auto* background = dynamic_cast<CBkgndFrame*>(mainLauncher.Open(RUNTIME_CLASS(CBkgndView), -1));
+    ASSERT_NE(background, nullptr);
+    auto* mainScreen = dynamic_cast<CBkgndView*>(background->GetActiveView());
+    ASSERT_NE(mainScreen, nullptr);
+    CMainFrame* main = m_host.GetMain();
+    const HMENU mainMenu = main->GetMenu()->GetSafeHmenu();
+    auto openFrame = [&]() -> CPlaneFrame* {
+        for (CWnd* child = main->GetMDIClient().GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+            if (auto* frame = dynamic_cast<CPlaneFrame*>(child))
+                return frame;
+        return nullptr;
+    };
+
+    for (const CRuntimeClass* working : {RUNTIME_CLASS(CMagChoice), RUNTIME_CLASS(CSeatChoice)}) {
+        SCOPED_TRACE(working->m_lpszClassName);
+        ASSERT_TRUE(mainScreen->OpenPlaneFlight(working, TRUE));
+        CPlaneFrame* frame = openFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(Shown(frame), working);
+        EXPECT_EQ(main->GetMenu()->GetSafeHmenu(), frame->m_hMenuShared);
+        EXPECT_TRUE(harness::SendCommand(frame, ID_VIEW_PREV_SCREEN));
+        harness::DeliverPosted();
+        EXPECT_EQ(openFrame(), nullptr);
+        EXPECT_EQ(main->MDIGetActive(), background);
+        EXPECT_EQ(main->GetMenu()->GetSafeHmenu(), mainMenu);
+    }
+
+    // Gone on to the results and back: Previous walks the sequence.
+    ASSERT_TRUE(mainScreen->OpenPlaneFlight(RUNTIME_CLASS(CSeatChoice), TRUE));
+    CPlaneFrame* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
+    ASSERT_EQ(Shown(frame), RUNTIME_CLASS(CPlaneResults));
+    harness::SendCommand(frame, ID_VIEW_PREV_SCREEN);
+    EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CSeatChoice));
+    harness::SendCommand(frame, ID_VIEW_PREV_SCREEN);
+    EXPECT_EQ(Shown(frame), RUNTIME_CLASS(CIntroViewPlaneSeats));
+    Close(frame);
+    EXPECT_EQ(openFrame(), nullptr);
+    CTestLauncher::Set(LAUNCHER_PLANE, nullptr);
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 // ---------------------------------------------------------------------------
