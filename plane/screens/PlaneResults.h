@@ -16,8 +16,8 @@ public:
     // The numbers start beside the frame's seat choices.
     void OnInitialUpdate() override;
 
-    // The types the numbers 1, 2, 3 stand beside (ATTR_NONE for a number beside
-    // none), which the frame takes when the screen is left.
+    // The types the numbers 1, 2, 3 stand beside (ATTR_NONE for a number
+    // beside none), which the frame takes when the screen is left.
     void GetTypeChoices(int choices[3]) const;
 
 private:

@@ -19,13 +19,14 @@ public:
     // starts.
     void OnInitialUpdate() override;
 
-    // TRUE when the timer runs (or already ran).
+    // Starts the scene's timer unless it runs; TRUE when it runs.
     BOOL StartTimer();
     void StopTimer();
     BOOL IsTimerRunning() const { return m_bTimerRunning; }
 
-    // The types of the seats that the numbers 1, 2, 3 are on (ATTR_NONE for a
-    // number at home), which the frame takes when the screen is left.
+    // The types of the seats that the numbers 1, 2, 3 are on (ATTR_NONE
+    // for a number at home), which the frame takes when the screen is
+    // left.
     void GetSeatChoices(int choices[3]) const;
 
 private:
