@@ -410,6 +410,15 @@ void CSerialFrame::CloseFrame()
     CMDIChildWnd::OnClose();
 }
 
+BOOL CSerialFrame::RunCompletionCallback()
+{
+    if (!m_completion)
+        return FALSE;
+    const CompletionCallback run = m_completion;
+    run(this);
+    return TRUE;
+}
+
 BOOL CSerialFrame::QueryClose()
 {
     CloseFrame();

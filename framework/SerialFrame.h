@@ -183,6 +183,9 @@ public:
     using CompletionCallback = std::function<void(CSerialFrame* frame)>;
     void SetCompletionCallback(CompletionCallback callback) { m_completion = std::move(callback); }
     const CompletionCallback& GetCompletionCallback() const { return m_completion; }
+    // Runs the callback when one is set (from a copy: it closes this frame,
+    // whose object is gone afterwards); FALSE when none is set.
+    BOOL RunCompletionCallback();
 
     // Message handlers.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

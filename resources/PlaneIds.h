@@ -6,7 +6,14 @@
 #define IDR_PLANE_FRAME 864
 #define IDR_PLANE_TOOLBAR 240
 #define ID_PLANE_CLOSE 32850
+// Options/Show All Conversations; the toolbar's Read All Conversations.
 #define ID_PLANE_READ_ALL 32851
+#define ID_PLANE_SAVE 32859
+#define ID_PLANE_STOP_TALK 32870
+// The View menu's working screens.
+#define ID_VIEW_PLANE_RACK 32863
+#define ID_VIEW_PLANE_SEATS 32864
+#define ID_VIEW_PLANE_RESULTS 32869
 // The Read All button's pictures: up, pressed, disabled.
 #define IDB_READ_ALL_UP 565
 #define IDB_READ_ALL_DOWN 566
@@ -93,3 +100,11 @@
 #define IDB_CURSOR_SEAT 372
 #define IDB_CURSOR_DRAG 438
 #define IDB_CURSOR_LISTENING 537
+
+// The working screens: the magazine rack, the seats, the results and the
+// summary; the control at the top-left corner of each.
+#define IDD_MAG_CHOICE 804
+#define IDD_SEAT_CHOICE 810
+#define IDD_PLANE_RESULTS 803
+#define IDD_PLANE_END 805
+#define IDC_PLANE_ANCHOR 807

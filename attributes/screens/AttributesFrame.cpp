@@ -224,14 +224,9 @@ void CAttributesFrame::OnUpdateViewResults(CCmdUI* cmdUI)
 
 void CAttributesFrame::OnPrevScreen()
 {
-    // Opened from another component: stepping back returns there. The
-    // callback closes this frame, so it runs from a copy and nothing of
-    // the frame is used afterwards.
-    if (const CompletionCallback& callback = GetCompletionCallback()) {
-        const CompletionCallback run = callback;
-        run(this);
+    // Opened from another component: stepping back returns there.
+    if (RunCompletionCallback())
         return;
-    }
     if (IsShown(RUNTIME_CLASS(CIntroViewAttributes)))
         CloseFrame();
     else if (IsShown(RUNTIME_CLASS(CAttributesView)))

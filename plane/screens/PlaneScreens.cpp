@@ -1,6 +1,7 @@
 #include "plane/screens/PlaneScreens.h"
 
 #include "framework/ToolbarSetups.h"
+#include "generated/PlaneResources.h"
 #include "plane/screens/PlaneArtwork.h"
 #include "plane/screens/PlaneFrame.h"
 #include "resources/FrameworkIds.h"
@@ -42,5 +43,6 @@ const ToolbarSetup kPlaneSetup = {
 void RegisterPlaneScreens()
 {
     RegisterPlaneArtwork();
+    RegisterPlaneResources();
     RegisterComponentFrame(RUNTIME_CLASS(CPlaneFrame), TOOLBAR_SETUP_PLANE, kPlaneSetup);
 }

@@ -291,20 +291,14 @@ TEST_F(TestLauncherTest, OpeningWhileNobodyIsLoggedInRunsTheLoginFirst)
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 
-TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToolbarAndMenu)
+TEST_F(TestLauncherTest, EachComponentOpensOnItsFirstIntroductionWithItsOwnToolbarAndMenu)
 {
     for (const ComponentCase& c : kComponents) {
-        // Every component but the Plane Flight keeps data and goes on past
-        // its introductions; their own tests cover their screens.
-        if (c.launcher != LAUNCHER_PLANE)
-            continue;
         SCOPED_TRACE(c.frameName);
         CSerialFrame* frame = Launcher(c.launcher)->Open();
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->IsKindOf(c.frameClass));
         EXPECT_STREQ(frame->GetFrameName(), c.frameName);
-        EXPECT_STREQ(frame->GetDataFileName(), "");
-        EXPECT_STREQ(frame->GetSaveNoun(), "");
 
         const ToolbarSetup& setup = GetToolbarSetup(c.toolbar);
         EXPECT_EQ(frame->GetFirstToolbarCommand(), setup.ids[0]);
@@ -320,47 +314,18 @@ TEST_F(TestLauncherTest, EachComponentOpensOnItsIntroductionScreensWithItsOwnToo
         EXPECT_EQ(FindAcceleratorTable(c.resourceId), nullptr);
         EXPECT_NE(frame->m_hMenuShared, nullptr);
 
-        // Next Screen walks the introductions forwards, Previous Screen
-        // back; each is disabled at its end, and the View entry of the
-        // screen shown is checked.
-        const int count = static_cast<int>(c.screens.size());
-        auto expectShown = [&](int shown) {
-            SCOPED_TRACE(shown);
-            EXPECT_EQ(ActiveViewClass(frame), c.screens[static_cast<std::size_t>(shown)].first);
-            for (int i = 0; i < count; ++i) {
-                const CCmdUI entry = harness::UpdateCommand(frame, c.screens[static_cast<std::size_t>(i)].second);
-                EXPECT_EQ(entry.m_bEnabled.value_or(FALSE), TRUE);
-                EXPECT_EQ(entry.m_nCheck.value_or(0), i == shown ? 1 : 0);
-            }
-            EXPECT_EQ(harness::UpdateCommand(frame, ID_VIEW_PREV_SCREEN).m_bEnabled.value_or(TRUE), shown > 0);
-            EXPECT_EQ(harness::UpdateCommand(frame, ID_VIEW_NEXT_SCREEN).m_bEnabled.value_or(TRUE), shown < count - 1);
-        };
-        // The Next Screen button shows its last-screen picture on the last
-        // introduction.
-        auto nextImage = [&] { return NextScreenImage(bar); };
-        expectShown(0);
-        for (int i = 1; i < count; ++i) {
-            harness::SendCommand(frame, ID_VIEW_NEXT_SCREEN);
-            expectShown(i);
-        }
-        if (count > 1) {
-            EXPECT_EQ(nextImage(), setup.lastNextImage);
-        }
-        for (int i = count - 2; i >= 0; --i) {
-            harness::SendCommand(frame, ID_VIEW_PREV_SCREEN);
-            expectShown(i);
-            EXPECT_EQ(nextImage(), bar.GetNextImage());
-        }
-        // A View entry goes straight to its screen.
-        harness::SendCommand(frame, c.screens.back().second);
-        expectShown(count - 1);
+        // The first introduction is shown, and its View entry checked.
+        EXPECT_EQ(ActiveViewClass(frame), c.screens.front().first);
+        const CCmdUI entry = harness::UpdateCommand(frame, c.screens.front().second);
+        EXPECT_EQ(entry.m_bEnabled.value_or(FALSE), TRUE);
+        EXPECT_EQ(entry.m_nCheck.value_or(0), 1);
 
-        // Nothing to save: the component's close command closes it at once.
+        // A new user has nothing to be asked about: the component's close
+        // command closes it at once.
         EXPECT_TRUE(harness::SendCommand(frame, setup.ids[0]));
+        harness::DeliverPosted();
         EXPECT_EQ(FrameCount(), 0);
     }
-    // Nothing was written into the user's folder.
-    EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
     EXPECT_EQ(m_boxes.Count(), 0);
 }
 

@@ -13,9 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "plane/PlaneDataFile.h"
 #include "plane/PlaneExercise.h"
+#include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
+#include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "tests/fuzz/FuzzTempFile.h"
 #include "vocabulary/AttrTables.h"
@@ -62,6 +63,39 @@ bool SameExercise(const CPlaneExercise& a, const CPlaneExercise& b)
            (a.m_bResultsTip & 0xFF) == b.m_bResultsTip;
 }
 
+// Reads plane.dat as its frame does: the header, then the body when the
+// file is longer than the header. FALSE for a file without a body, which
+// the frame would write anew.
+bool Load(const std::string& path, CPlaneExercise& exercise)
+{
+    exercise.m_bSeatSection = exercise.m_bMagazineSection = TRUE;
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return false;
+    if (file.GetLength() <= static_cast<std::uint64_t>(CPlaneExercise::kHeaderSize))
+        return false;
+    CArchive ar(&file, CArchive::load);
+    exercise.SerializeHeader(ar);
+    exercise.Serialize(ar);
+    ar.Close();
+    return true;
+}
+
+// Writes the header and both sections from byte 0 without truncating.
+bool Store(const std::string& path, CPlaneExercise& exercise)
+{
+    exercise.m_bSeatSection = exercise.m_bMagazineSection = TRUE;
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
+        return false;
+    CArchive ar(&file, CArchive::store);
+    exercise.SerializeHeader(ar);
+    exercise.Serialize(ar);
+    ar.Close();
+    file.Close();
+    return true;
+}
+
 void WriteSeed()
 {
     const char* folder = std::getenv("VX_FUZZ_SEED_DIR");
@@ -69,9 +103,8 @@ void WriteSeed()
         return;
     const std::string path = std::string(folder) + "/seed-new-plane.dat";
     std::remove(path.c_str());
-    CPlaneDataFile file(path.c_str());
     CPlaneExercise exercise;
-    file.LoadData(exercise);
+    Store(path, exercise);
 }
 
 }   // namespace
@@ -89,21 +122,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzTempFile input("plane", "plane.dat");
     if (!WriteFile(input.Path(), data, size))
         return 0;
-    CPlaneDataFile file(input.Path().c_str());
     CPlaneExercise loaded;
     try {
-        if (!file.LoadData(loaded))
+        if (!Load(input.Path(), loaded))
             return 0;
     } catch (const CException&) {
         return 0;
     }
     CheckValid(loaded);
 
-    loaded.m_bSeatSection = loaded.m_bMagazineSection = TRUE;
-    Check(file.SaveData(loaded, TRUE));
-    CPlaneDataFile again(input.Path().c_str());
+    Check(Store(input.Path(), loaded));
     CPlaneExercise reloaded;
-    Check(again.LoadData(reloaded));
+    Check(Load(input.Path(), reloaded));
     Check(SameExercise(loaded, reloaded));
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the Plane Flight tests: the plane.dat image built field
 // by field, and a frame stand-in that runs the save procedures against a
-// real data file and account in a temporary folder.
+// real data file and account in a temporary folder. The frame's own file
+// handling (open, load, save, new data) is tested with the frame.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -11,12 +12,12 @@
 
 #include "app/AccountDoc.h"
 #include "plane/Magazine.h"
-#include "plane/PlaneDataFile.h"
 #include "plane/PlaneExercise.h"
 #include "plane/PlaneFrameSite.h"
+#include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/ObList.h"
-#include "tests/support/ByteWriter.h"
+#include "tests/plane/PlaneImage.h"
 #include "tests/support/TempDir.h"
 
 // Stands in for the Career Brainstormer's criteria view, which the account
@@ -27,83 +28,6 @@ class CSearchView : public CObject {
 
 namespace planetest {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct Row {
-    unsigned cover, page, interest;
-};
-using Rows = std::array<Row, 10>;
-
-inline bool operator==(const Row& a, const Row& b)
-{
-    return a.cover == b.cover && a.page == b.page && a.interest == b.interest;
-}
-inline void PrintTo(const Row& r, std::ostream* os)
-{
-    *os << "{" << r.cover << ", " << r.page << ", " << r.interest << "}";
-}
-
-// The order a new exercise starts with, row by row: Arts, Plants and
-// Animals, Business, Finance, Government and Politics, Science, Health and
-// Medicine, General Interest, Social Behavior, Technology.
-inline const Rows kDefaultRows = {{
-    {338, 344, 81},
-    {531, 333, 85},
-    {337, 341, 87},
-    {530, 335, 82},
-    {529, 342, 84},
-    {532, 334, 83},
-    {526, 528, 89},
-    {525, 527, 88},
-    {340, 332, 86},
-    {339, 343, 90},
-}};
-
-inline Rows Reversed(const Rows& rows)
-{
-    return {rows[9], rows[8], rows[7], rows[6], rows[5], rows[4], rows[3], rows[2], rows[1], rows[0]};
-}
-
-// plane.dat: version, three tip flags, three seat WORDs, six bytes never
-// written, ten WORD triples.
-struct PlaneImage {
-    unsigned version = 1;
-    std::array<unsigned, 3> tips = {1, 1, 1};
-    std::array<unsigned, 3> seats = {97, 97, 97};
-    std::array<unsigned, 6> gap = {0, 0, 0, 0, 0, 0};
-    Rows rows = kDefaultRows;
-
-    Bytes Build() const
-    {
-        ByteWriter w;
-        w.Byte(version);
-        for (unsigned tip : tips)
-            w.Byte(tip);
-        for (unsigned seat : seats)
-            w.Word(seat);
-        for (unsigned b : gap)
-            w.Byte(b);
-        for (const Row& row : rows)
-            w.Word(row.cover).Word(row.page).Word(row.interest);
-        return w.bytes();
-    }
-};
-
-inline Rows RowsOf(const CPlaneExercise& exercise)
-{
-    Rows rows{};
-    for (int i = 0; i < 10; ++i)
-        rows[static_cast<std::size_t>(i)] = {static_cast<unsigned>(exercise.m_Magazines[i].cover),
-                                             static_cast<unsigned>(exercise.m_Magazines[i].page),
-                                             static_cast<unsigned>(exercise.m_Magazines[i].interest)};
-    return rows;
-}
-
-inline std::array<int, 3> ChoicesOf(const CPlaneExercise& exercise)
-{
-    return {exercise.m_nChoices[0], exercise.m_nChoices[1], exercise.m_nChoices[2]};
-}
-
 inline std::vector<std::pair<int, int>> ItemsOf(const CRatingList& list)
 {
     std::vector<std::pair<int, int>> items;
@@ -111,6 +35,62 @@ inline std::vector<std::pair<int, int>> ItemsOf(const CRatingList& list)
         items.emplace_back(list.GetItem(i).id, list.GetItem(i).value);
     return items;
 }
+
+// plane.dat as the frame keeps it, reduced to what the save procedures
+// need: opened for each load and save and never truncated, the header,
+// then the body; a file no longer than the header is new data, written
+// anew at once.
+class DataFileStandIn {
+public:
+    explicit DataFileStandIn(const std::string& path) : m_strPath(path.c_str()) {}
+
+    const CString& GetPath() const { return m_strPath; }
+    BOOL IsNewData() const { return m_bNewData; }
+
+    BOOL LoadData(CPlaneExercise& exercise)
+    {
+        exercise.m_bSeatSection = exercise.m_bMagazineSection = TRUE;
+        CFile file;
+        if (!Open(file))
+            return FALSE;
+        const bool body = file.GetLength() > static_cast<std::uint64_t>(CPlaneExercise::kHeaderSize);
+        if (body) {
+            CArchive ar(&file, CArchive::load);
+            exercise.SerializeHeader(ar);
+            exercise.Serialize(ar);
+            ar.Close();
+        }
+        file.Close();
+        if (!body) {
+            m_bNewData = TRUE;
+            SaveData(exercise, TRUE);
+            exercise.m_bSeatSection = exercise.m_bMagazineSection = FALSE;
+        }
+        return TRUE;
+    }
+    BOOL SaveData(CPlaneExercise& exercise, BOOL full)
+    {
+        CFile file;
+        if (!Open(file))
+            return FALSE;
+        CArchive ar(&file, CArchive::store);
+        exercise.SerializeHeader(ar);
+        if (full)
+            exercise.Serialize(ar);
+        ar.Close();
+        file.Close();
+        return TRUE;
+    }
+
+private:
+    BOOL Open(CFile& file)
+    {
+        return file.Open(m_strPath, CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate);
+    }
+
+    CString m_strPath;
+    BOOL m_bNewData = FALSE;
+};
 
 // A criteria view on the account that writes its updates into an event
 // list, into which every commit of a file goes too, so a test sees the
@@ -156,8 +136,7 @@ private:
 // answers to the save question (asked only while the data is not new).
 class FakePlaneFrame : public IPlaneFrameSite {
 public:
-    explicit FakePlaneFrame(const TempDir& dir)
-        : accountPath(dir.File("user.act")), dataFile(CPlaneDataFile::PathForAccount(accountPath.c_str()))
+    explicit FakePlaneFrame(const TempDir& dir) : accountPath(dir.File("user.act")), dataFile(dir.File("plane.dat"))
     {
         doc.m_bAutoDelete = false;
         doc.SetPathName(accountPath.c_str());
@@ -209,7 +188,7 @@ public:
     std::string accountPath;
     CAccountDoc doc;
     CPlaneExercise exercise;
-    CPlaneDataFile dataFile;
+    DataFileStandIn dataFile;
     PlaneView view = viewOther;
     std::array<int, 3> viewChoices = {97, 97, 97};
     int viewChoiceReads = 0;
