@@ -313,6 +313,17 @@ TEST_F(JournalFrameTest, ANewJournalIsTodaysEmptyPageAndItsFileTheHeaderAndTheTr
     EXPECT_EQ(frame->m_bEntriesTip, 1);
     EXPECT_EQ(frame->m_bAnalysisTip, 1);
 
+    // Closed unchanged: the header alone, both tours on. A file that holds
+    // no more is a new journal again.
+    EXPECT_TRUE(harness::SendCommand(frame, ID_JOURNAL_CLOSE));
+    harness::DeliverPosted();
+    ASSERT_EQ(FrameCount(), 0);
+    EXPECT_EQ(DataFile(), (Bytes{1, 1, 1}));
+    frame = Open();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsNewData());
+    EXPECT_EQ(Pages(*frame), "1999-1-5:0");
+
     // A new page, then the close: new data is saved without a question,
     // tree and all, in the order the pages were made.
     frame->m_bAnalysisTip = FALSE;
