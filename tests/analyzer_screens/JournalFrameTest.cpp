@@ -678,7 +678,7 @@ TEST_F(JournalFrameTest, TheScreensFollowEachOtherAndTheDateControlsBelongToTheE
 
 TEST_F(JournalFrameTest, TheEntriesAndTheAnalysisHaveTheirOwnTipFlags)
 {
-    CJournalFrame* frame = Open();
+    CJournalFrame* frame = OpenOn(Image(kSteppingYears));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetAutoTipFlag(frame->GetActiveView()), nullptr);
     ShowEntries(frame);
