@@ -7,6 +7,7 @@
 // journal's analysis over to the account.
 #include "analyzer/Journal.h"
 #include "framework/SerialFrame.h"
+#include "platform/base/String.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/core/CmdUI.h"
@@ -39,6 +40,13 @@ public:
     // The caption "Things you did " and the long date on the journal
     // view; FALSE when another screen is shown.
     BOOL UpdateCaption();
+    // That caption's text for the page shown: the date at midnight, carried
+    // over by the calendar where the page's day lies beyond its month's end
+    // (February 31 of a common year reads as March 3).
+    CString GetCaptionText() const;
+    // The year box filled with every year of the journal (it sorts them),
+    // the year given selected; the journal's year of that number, or null.
+    CYearEntry* FillYearCombo(CComboBox& combo, int year);
     // The date boxes filled for a date (a month or day of 0: the first).
     void FillDateCombos(int year, int month, int day);
     // Shows the page of the date on the journal view.
@@ -93,6 +101,14 @@ public:
     void OnYearChange();
     void OnMonthChange();
     void OnDayChange();
+    // The page commands that reach the frame itself (the toolbar's page
+    // buttons); they work on the entries screen only.
+    void OnPrevPage();
+    void OnNextPage();
+    void OnUpdatePrevPage(CCmdUI* cmdUI);
+    void OnUpdateNextPage(CCmdUI* cmdUI);
+    // The idle pass: the page buttons enabled as their commands are.
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     void OnClose();
     LRESULT OnRateAttributes(WPARAM wParam, LPARAM lParam);
     LRESULT OnBaseMessage(WPARAM wParam, LPARAM lParam);
@@ -102,6 +118,11 @@ protected:
 
 private:
     void UpdateScreenCheck(CCmdUI* cmdUI, const CRuntimeClass* viewClass);
+    // The date boxes and page buttons shown or hidden, enabled or disabled.
+    void ShowToolbarControls(BOOL show);
+    void EnableToolbarControls(BOOL enable);
+    // Whether the page command of that direction can run now.
+    BOOL CanStepPage(BOOL backwards);
 
     CAccountDoc* m_pAccount = nullptr;
     CComboBox m_monthCombo;
