@@ -6,6 +6,7 @@
 
 #include "framework/Wave.h"
 #include "framework/WaveOutWnd.h"
+#include "platform/base/File.h"
 #include "platform/base/TypedResources.h"
 #include "platform/ui/dialogs/FileDialog.h"
 #include "platform/ui/harness/TestHarness.h"
@@ -271,12 +272,24 @@ TEST(Wave, LoadFileReadsTheSameDataOrSaysWhyNot)
         EXPECT_FALSE(boxes.HadUnexpected());
     }
 
-    harness::CScriptedMessageBoxes boxes;
-    boxes.Expect("Failed to open file", IDOK);
+    // A file that is missing, or that another holds for writing, is not
+    // opened.
+    const std::string held = dir.File("held.wav");
+    TempDir::WriteAll(held, RiffCases().front().image);
+    CFile holder;
+    ASSERT_TRUE(holder.Open(held.c_str(), CFile::modeRead | CFile::shareExclusive));
+    for (const std::string& path : {dir.File("missing.wav"), held}) {
+        SCOPED_TRACE(path);
+        harness::CScriptedMessageBoxes boxes;
+        boxes.Expect("Failed to open file", IDOK);
+        CWave wave;
+        EXPECT_FALSE(wave.LoadFile(path.c_str()));
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_FALSE(boxes.HadUnexpected());
+    }
+    holder.Close();
     CWave wave;
-    EXPECT_FALSE(wave.LoadFile(dir.File("missing.wav").c_str()));
-    EXPECT_EQ(boxes.Count(), 1);
-    EXPECT_FALSE(boxes.HadUnexpected());
+    EXPECT_TRUE(wave.LoadFile(held.c_str()));
 }
 
 // Without a path the user picks the file: existing files of the wave
