@@ -43,13 +43,18 @@ std::vector<std::pair<CString, CString>> ParseFilter(const char* filter)
     return pairs;
 }
 
-// Qt's form of one pair: the description followed by its patterns in
-// parentheses, which Qt matches against the names.
+// Qt's form of one pair: a description followed by its patterns in
+// parentheses, separated by spaces, which Qt matches against the names. A
+// description that shows its patterns already shows them once.
 QString QtFilter(const std::pair<CString, CString>& filter)
 {
+    QString description = ToQt(filter.first);
+    const QString shown = "(" + ToQt(filter.second) + ")";
+    if (description.endsWith(shown))
+        description = description.chopped(shown.size()).trimmed();
     QString patterns = ToQt(filter.second);
     patterns.replace(';', ' ');
-    return ToQt(filter.first) + " (" + patterns + ")";
+    return description + " (" + patterns + ")";
 }
 
 }   // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -18,22 +19,30 @@ using namespace uitest;
 
 const char* const kFilter = "Wave files (*.WAV)|*.WAV|Text (*.txt;*.rtf)|*.txt;*.rtf|All files (*.*)|*.*||";
 
-// Runs act on the file dialog once it is up, from inside its loop; the
-// loop depth it ran at in *depth.
-void WhenShown(const std::function<void(QFileDialog*)>& act, int* depth)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, depth, poll] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                *depth = CModalLoopScope::GetDepth();
-                act(dialog);
-                return;
-            }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
+// Acts on the file dialog once it is up, from inside its loop, and notes
+// the loop depth it ran at.
+class CWhenShown {
+public:
+    explicit CWhenShown(std::function<void(QFileDialog*)> act) : m_act(std::move(act))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    m_poll.stop();
+                    depth = CModalLoopScope::GetDepth();
+                    m_act(dialog);
+                    return;
+                }
+        });
+        m_poll.start(5);
+    }
+
+    int depth = 0;
+
+private:
+    std::function<void(QFileDialog*)> m_act;
+    QTimer m_poll;
+};
 
 TEST(FileDialog, TheFilterPairsAreTakenInOrder)
 {
@@ -50,23 +59,20 @@ TEST(FileDialog, ThePickedFileIsAnsweredAndCancellingAnswersCancel)
     const std::string path = dir.File("Sound.WAV");
     TempDir::WriteAll(path, {1});
 
-    int depth = 0;
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
-    WhenShown(
-        [&](QFileDialog* shown) {
-            EXPECT_EQ(shown->fileMode(), QFileDialog::ExistingFile);
-            EXPECT_EQ(shown->nameFilters().front(), "Wave files (*.WAV) (*.WAV)");
-            shown->setDirectory(QString::fromStdString(dir.path()));
-            shown->selectFile(QString::fromStdString(path));
-            static_cast<QDialog*>(shown)->accept();   // as the Open button does
-        },
-        &depth);
+    CWhenShown picking([&](QFileDialog* shown) {
+        EXPECT_EQ(shown->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(shown->nameFilters(), (QStringList{"Wave files (*.WAV)", "Text (*.txt *.rtf)", "All files (*.*)"}));
+        shown->setDirectory(QString::fromStdString(dir.path()));
+        shown->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(shown)->accept();   // as the Open button does
+    });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_STREQ(dialog.GetPathName(), path.c_str());
-    EXPECT_EQ(depth, 1);   // the dialog's loop counts itself
+    EXPECT_EQ(picking.depth, 1);   // the dialog's loop counts itself
 
     CFileDialog cancelled(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, kFilter);
-    WhenShown([](QFileDialog* shown) { shown->reject(); }, &depth);
+    CWhenShown cancelling([](QFileDialog* shown) { shown->reject(); });
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_STREQ(cancelled.GetPathName(), "");
     EXPECT_EQ(CModalLoopScope::GetDepth(), 0);
