@@ -62,8 +62,10 @@ using HWAVEOUT = WaveOutDevice*;
 // device there is (device 0 means the same).
 constexpr UINT WAVE_MAPPER = static_cast<UINT>(-1);
 
-// Opening flags: only ask whether the format can be played (nothing is
-// opened); post the buffer-done messages to the window in dwCallback.
+// Opening flags: only ask whether the format can be played (the device is
+// opened for the format and closed again, so a device that takes one
+// stream at a time answers no while it plays); post the buffer-done
+// messages to the window in dwCallback.
 constexpr DWORD WAVE_FORMAT_QUERY = 0x0001;
 constexpr DWORD CALLBACK_NULL = 0x00000;
 constexpr DWORD CALLBACK_WINDOW = 0x10000;
