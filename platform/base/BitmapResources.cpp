@@ -1,21 +1,12 @@
 #include "platform/base/BitmapResources.h"
 
-#include <algorithm>
 #include <cctype>
-#include <vector>
+
+#include "platform/base/RegisteredTables.h"
 
 namespace {
 
-struct Table {
-    const BitmapResource* entries;
-    int count;
-};
-
-std::vector<Table>& Tables()
-{
-    static std::vector<Table> tables;
-    return tables;
-}
+using Tables = CRegisteredTables<BitmapResource>;
 
 bool SameName(const char* a, const char* b)
 {
@@ -44,28 +35,13 @@ bool ParseNumberName(const char* name, UINT* id)
 
 }   // namespace
 
-void CBitmapResources::Register(const BitmapResource* table, int count)
-{
-    if (!table || count <= 0)
-        return;
-    auto& tables = Tables();
-    if (std::none_of(tables.begin(), tables.end(), [table](const Table& t) { return t.entries == table; }))
-        tables.push_back(Table{table, count});
-}
+void CBitmapResources::Register(const BitmapResource* table, int count) { Tables::Register(table, count); }
 
-void CBitmapResources::Unregister(const BitmapResource* table)
-{
-    auto& tables = Tables();
-    std::erase_if(tables, [table](const Table& t) { return t.entries == table; });
-}
+void CBitmapResources::Unregister(const BitmapResource* table) { Tables::Unregister(table); }
 
 const BitmapResource* FindBitmapResource(UINT id)
 {
-    for (const Table& t : Tables())
-        for (int i = 0; i < t.count; ++i)
-            if (t.entries[i].id == id)
-                return &t.entries[i];
-    return nullptr;
+    return Tables::Find([id](const BitmapResource& entry) { return entry.id == id; });
 }
 
 const BitmapResource* FindBitmapResource(const char* name)
@@ -75,9 +51,5 @@ const BitmapResource* FindBitmapResource(const char* name)
     UINT id = 0;
     if (ParseNumberName(name, &id))
         return FindBitmapResource(id);
-    for (const Table& t : Tables())
-        for (int i = 0; i < t.count; ++i)
-            if (t.entries[i].name && SameName(t.entries[i].name, name))
-                return &t.entries[i];
-    return nullptr;
+    return Tables::Find([name](const BitmapResource& entry) { return entry.name && SameName(entry.name, name); });
 }

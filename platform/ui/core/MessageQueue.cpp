@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 #include <deque>
 
 #include "platform/ui/core/HandleMap.h"
@@ -73,6 +75,20 @@ BOOL CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     State().messages.push_back(MSG{hWnd, message, wParam, lParam});
     QCoreApplication::postEvent(dispatcher, new QEvent(kDeliverEvent));
+    return TRUE;
+}
+
+BOOL CMessageQueue::PostFromAnyThread(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return FALSE;
+    if (QThread::currentThread() == app->thread())
+        return Post(hWnd, message, wParam, lParam);
+    // A queued call runs on the thread the application object lives on,
+    // where the queue and the handle table may be touched.
+    QMetaObject::invokeMethod(
+        app, [hWnd, message, wParam, lParam] { Post(hWnd, message, wParam, lParam); }, Qt::QueuedConnection);
     return TRUE;
 }
 

@@ -10,7 +10,8 @@
 // messages the loop delivers, which the application's idle pass watches:
 // every delivered message restarts its idle count.
 //
-// Everything here runs on the user-interface thread.
+// Everything here runs on the user-interface thread, except
+// PostFromAnyThread, which other threads use to reach a window.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,11 @@ class CMessageQueue {
 public:
     // FALSE (and nothing queued) when hWnd is not a window.
     static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Post from any thread. On the user-interface thread it is Post; from
+    // another thread the message joins the queue once the user-interface
+    // thread's loop takes it up (the window is looked up then, and again at
+    // delivery). FALSE (nothing sent) when there is no application object.
+    static BOOL PostFromAnyThread(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Asks the application's loop to end with exitCode. Modal loops that
     // run meanwhile end too; the request stays until the application's

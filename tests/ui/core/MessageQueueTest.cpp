@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/Wnd.h"
@@ -95,6 +96,30 @@ TEST_F(MessageQueue, AMessagePostedToAWindowThatIsDestroyedBeforeDeliveryIsDropp
     EXPECT_FALSE(::PostMessage(HWND(), WM_TEST, 4));
     DeliverPosted();
     EXPECT_EQ(log, (Log{"b:2"}));
+}
+
+// A thread of its own (a sound device's player) reaches windows through
+// the queue: its messages arrive on this thread, in the order it posted
+// them, and those for a window gone by delivery are dropped.
+TEST_F(MessageQueue, MessagesPostedFromAnotherThreadArriveInOrderOnThisThread)
+{
+    const HWND hA = a.GetSafeHwnd();
+    const HWND hB = b.GetSafeHwnd();
+    std::thread poster([hA, hB] {
+        for (WPARAM n = 1; n <= 3; ++n)
+            CMessageQueue::PostFromAnyThread(n == 2 ? hB : hA, WM_TEST, n, 0);
+    });
+    poster.join();
+    EXPECT_TRUE(log.empty());   // nothing is handled on the posting thread
+
+    ASSERT_TRUE(PumpUntil([&] { return log.size() == 3; }));
+    EXPECT_EQ(log, (Log{"a:1", "b:2", "a:3"}));
+
+    std::thread late([hA] { CMessageQueue::PostFromAnyThread(hA, WM_TEST, 4, 0); });
+    late.join();
+    a.DestroyWindow();
+    PumpFor(50);
+    EXPECT_EQ(log, (Log{"a:1", "b:2", "a:3"}));
 }
 
 }   // namespace
