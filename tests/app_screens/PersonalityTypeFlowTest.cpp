@@ -49,6 +49,7 @@
 #include "resources/PersonalityIds.h"
 #include "tests/app_screens/NewUserSession.h"
 #include "tests/personality/PTypeImages.h"
+#include "tests/support/ComboText.h"
 #include "tests/support/TempDir.h"
 #include "vocabulary/AttrTables.h"
 
@@ -467,6 +468,9 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
         ExpectPanel(results, CPTResults::kScoreIds[style],
                     std::to_string(firstScores[static_cast<std::size_t>(style)]));
     ExpectAccount(firstType, WeightsOf(firstScores), firstScores);
+    // The main toolbar's box names the test shown.
+    EXPECT_TRUE(frame->GetTestCombo().IsWindowVisible());
+    EXPECT_EQ(SelectedText(frame->GetTestCombo()), "Test1");
 
     // The answer dump goes into the current directory, the program folder.
     const std::string dump = (std::filesystem::current_path() / (std::string(kUser) + ".txt")).string();
@@ -639,6 +643,7 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
     ASSERT_TRUE(Command(ID_PTYPE_RENAME));
     EXPECT_EQ(m_nameDialogs.back(), "Rename Test|");
     EXPECT_STREQ(frame->GetCurrentName(), "Evening");
+    EXPECT_EQ(SelectedText(frame->GetTestCombo()), "Evening");
 
     // ---- The summary saves the renamed test after asking.
     m_boxes.Expect("Save Evening?", IDYES);
@@ -653,6 +658,7 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
         (std::vector<std::string>{"Use This Type -->\tINFJ", "\t" + firstType + "\tTest1\t" + DateOf(time1, true),
                                   "Use This Type -->\t" + secondType + "\tEvening\t" + DateOf(timeEvening, true)}));
     EXPECT_NE(summary->GetSummarySentence().Find(secondType.c_str()), -1);
+    EXPECT_FALSE(frame->GetTestCombo().IsWindowVisible());
 
     // The account holds what the opened test's answers give; ptype.dat the
     // three slots, the deleted one with its answers under an empty name.
