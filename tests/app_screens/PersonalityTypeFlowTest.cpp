@@ -306,7 +306,7 @@ protected:
     // A click on a row's scale position where the screen shows it.
     static void Answer(CPTypeDlg* view, int row, int position)
     {
-        BringIntoView(view, row);
+        ASSERT_NO_FATAL_FAILURE(BringIntoView(view, row));
         const CPoint point = view->GetRowRect(row).TopLeft() + CQuestionCtrl::HitRect(position).CenterPoint();
         ASSERT_TRUE(harness::Click(view, point));
         EXPECT_EQ(view->GetRow(row)->GetAnswer(), position) << "question " << row + 1;
