@@ -715,6 +715,9 @@ LRESULT CPTypeFrame::OnTestModified(WPARAM, LPARAM)
     SetModified(TRUE);
     if (m_bTimerRunning)
         EndHighlight();
+    // The last answer given: Page Down has nothing left to find.
+    if (CPTypeDlg* questions = GetQuestionScreen(); questions && questions->AllAnswered())
+        questions->PositionPageDown();
     return 0;
 }
 

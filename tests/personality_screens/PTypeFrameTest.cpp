@@ -39,6 +39,7 @@
 #include "tests/framework/ComponentFrameHost.h"
 #include "tests/framework/MenuChecks.h"
 #include "tests/personality/PTypeImages.h"
+#include "tests/support/ComboText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -164,14 +165,7 @@ protected:
         }
         return names;
     }
-    static std::string ComboSelection(CPTypeFrame* frame)
-    {
-        CExactComboBox& combo = frame->GetTestCombo();
-        CString text;
-        if (combo.GetCurSel() != CB_ERR)
-            combo.GetLBText(combo.GetCurSel(), text);
-        return text.GetString();
-    }
+    static std::string ComboSelection(CPTypeFrame* frame) { return SelectedText(frame->GetTestCombo()); }
 
     // The name dialog answered with name (OK) or cancelled (null); the
     // proposals it opened with are kept.
