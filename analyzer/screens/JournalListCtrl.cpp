@@ -3,9 +3,7 @@
 #include "analyzer/screens/JournalView.h"
 #include "framework/ListCellDrawing.h"
 #include "platform/ui/desktop/Screen.h"
-#include "platform/ui/draw/Brush.h"
 #include "platform/ui/draw/Dc.h"
-#include "platform/ui/draw/Pen.h"
 #include "platform/ui/draw/SysColors.h"
 
 IMPLEMENT_DYNCREATE(CJournalListCtrl, CListCtrlEx)
@@ -15,20 +13,20 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A dotted frame just inside the rectangle, in the colour of the row's
-// text, marking the focused row.
+// A frame of every other pixel just inside the rectangle, in the colour of
+// the row's text, marking the focused row.
 void DrawFocusFrame(CDC* pDC, const CRect& rect, COLORREF color)
 {
     if (rect.Width() < 2 || rect.Height() < 2)
         return;
-    CPen dots(PS_DOT, 1, color);
-    CPen* old = pDC->SelectObject(&dots);
-    pDC->MoveTo(rect.left, rect.top);
-    pDC->LineTo(rect.right - 1, rect.top);
-    pDC->LineTo(rect.right - 1, rect.bottom - 1);
-    pDC->LineTo(rect.left, rect.bottom - 1);
-    pDC->LineTo(rect.left, rect.top);
-    pDC->SelectObject(old);
+    for (int x = rect.left; x < rect.right; x += 2) {
+        pDC->SetPixel(x, rect.top, color);
+        pDC->SetPixel(x, rect.bottom - 1, color);
+    }
+    for (int y = rect.top; y < rect.bottom; y += 2) {
+        pDC->SetPixel(rect.left, y, color);
+        pDC->SetPixel(rect.right - 1, y, color);
+    }
 }
 
 }   // namespace

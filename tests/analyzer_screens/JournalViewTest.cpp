@@ -493,6 +493,51 @@ TEST_F(JournalViewTest, ADemonstrationFileWithoutItsPageToShowChangesNothing)
     EXPECT_EQ(m_pFrame->GetYear() * 10000 + m_pFrame->GetMonth() * 100 + m_pFrame->GetDay(), 20260312);
     EXPECT_EQ(Descriptions(), (std::vector<std::string>{"b"}));
     EXPECT_EQ(m_pFrame->FindYear(2025, FIND_ONLY), nullptr);
+    CDayEntry* page = nullptr;
+    ASSERT_TRUE(m_pFrame->FindPage(nullptr, nullptr, &page, FIND_ONLY));
+    EXPECT_EQ(page, m_pPage);
+    EXPECT_EQ(m_pFrame->CountEntries(), 1);
+}
+
+TEST_F(JournalViewTest, TheTipsPointAtTheThreeButtonsAndTheList)
+{
+    ASSERT_NE(Show({{"b", 3}}), nullptr);
+    m_pView->SetupTipGuide();
+    ASSERT_NE(m_pView->GetTipGuide(), nullptr);
+    const TipEntry* tips = m_pView->GetTipGuide()->GetTipList();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_STREQ(m_pView->GetTipGuide()->GetTitle(), "Activity Specification");
+    EXPECT_STREQ(m_pView->GetTipGuide()->GetAction(), "start the exercise");
+    auto windowOf = [&](UINT id) {
+        CRect rect;
+        m_pView->GetDlgItem(static_cast<int>(id))->GetWindowRect(&rect);
+        return rect;
+    };
+    const struct {
+        UINT id;
+        int direction;
+        const char* text;
+    } buttons[] = {
+        {IDC_JOURNAL_NEW_ENTRY, 1, "Click to add a new entry."},
+        {IDC_JOURNAL_OPEN_ENTRY, 3, "Click to open a selected entry."},
+        {IDC_JOURNAL_REMOVE_ENTRY, 3, "Click to remove a selected entry."},
+    };
+    for (int tip = 0; tip < 3; ++tip) {
+        SCOPED_TRACE(tip);
+        const CRect button = windowOf(buttons[tip].id);
+        EXPECT_STREQ(tips[tip].text, buttons[tip].text);
+        EXPECT_EQ(tips[tip].direction, buttons[tip].direction);
+        EXPECT_EQ(CRect(tips[tip].rects[0]), button);
+        EXPECT_EQ(tips[tip].rects[1].bottom, 0);
+        EXPECT_EQ(CPoint(tips[tip].x, tips[tip].y), CPoint(button.CenterPoint().x, button.top));
+    }
+    const CRect list = windowOf(IDC_JOURNAL_LIST);
+    const CRect caption = windowOf(IDC_JOURNAL_CAPTION);
+    EXPECT_STREQ(tips[3].text, "Your entries will be listed here.\\par \\par Double-click on an entry to open it.");
+    EXPECT_EQ(tips[3].direction, 0);
+    EXPECT_EQ(CRect(tips[3].rects[0]), CRect(list.left, caption.bottom + 1, list.right, list.bottom));
+    EXPECT_EQ(CPoint(tips[3].x, tips[3].y), CPoint(list.CenterPoint().x - 50, list.CenterPoint().y));
+    EXPECT_EQ(tips[4].direction, TipEntry::kEndDirection);
 }
 
 TEST_F(JournalViewTest, RowsAreDrawnInTheirCellsAndTheSelectedRowInTheHighlight)
@@ -500,8 +545,8 @@ TEST_F(JournalViewTest, RowsAreDrawnInTheirCellsAndTheSelectedRowInTheHighlight)
     ASSERT_NE(Show({{"Walked the dogs at the animal shelter and then fed the cats too", 5}, {"b", 1}}), nullptr);
     CJournalListCtrl& list = m_pView->GetList();
     ClickRow(1);
+    list.SetFocus();
     harness::PumpFor(20);
-    const QImage image = harness::GrabClient(&list);
     CRect first;
     list.GetItemRect(0, &first, LVIR_BOUNDS);
     CRect second;
@@ -537,9 +582,15 @@ TEST_F(JournalViewTest, RowsAreDrawnInTheirCellsAndTheSelectedRowInTheHighlight)
         for (int y = second.top; y < second.bottom; ++y)
             textPixels += pixel(x, y) == GetSysColor(COLOR_HIGHLIGHTTEXT);
     EXPECT_GT(textPixels, 0);
+    // The focused row is framed with dots in its text colour.
+    ASSERT_EQ(CWnd::GetFocus(), &list);
+    int dots = 0;
+    for (int x = second.left; x < second.right; ++x)
+        dots += pixel(x, second.top) == GetSysColor(COLOR_HIGHLIGHTTEXT);
+    EXPECT_NEAR(dots, second.Width() / 2, 1);
+    EXPECT_EQ(pixel(second.left + 1, second.top), highlight);
     // Below the rows the list is empty.
     EXPECT_EQ(pixel(second.CenterPoint().x, second.bottom + 6), window);
-    (void)image;
 }
 
 }   // namespace
