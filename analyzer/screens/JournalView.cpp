@@ -114,8 +114,8 @@ void CJournalView::OnInitialUpdate()
 {
     if (IsFirstUpdate()) {
         SetFirstUpdate(FALSE);
-        // The small tile the Attribute Ratings' results share; it gives the
-        // view its palette.
+        // The Attribute Ratings results' background tile, compiled with the
+        // framework's pictures; it gives the view its palette.
         m_pDIB = LoadDIB(IDB_RESULTS_BACKGROUND);
     }
     CFormViewEx::OnInitialUpdate();
