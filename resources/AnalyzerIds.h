@@ -47,3 +47,20 @@
 // rich-text placeholder of the analysis.
 #define IDC_JOURNAL_ANCHOR 807
 #define IDC_JOURNAL_TEXT_PLACEHOLDER 999
+
+// The entries screen (dialog 788): the list of the page's entries, the
+// three panels framing it, the caption above it, the entry buttons, and
+// the marker of the form's far corner (hidden with the anchor).
+#define IDC_JOURNAL_LIST 353
+#define IDC_JOURNAL_FRAME_OUTER 381
+#define IDC_JOURNAL_FRAME_MIDDLE 382
+#define IDC_JOURNAL_FRAME_INNER 383
+#define IDC_JOURNAL_CAPTION 1075
+#define IDC_JOURNAL_NEW_ENTRY 523
+#define IDC_JOURNAL_OPEN_ENTRY 728
+#define IDC_JOURNAL_REMOVE_ENTRY 726
+#define IDC_JOURNAL_END_ANCHOR 806
+// The names of the three attribute kinds, as the analysis tabs show them.
+#define IDS_JOURNAL_ACTIVITIES 61218
+#define IDS_JOURNAL_TRAITS 61219
+#define IDS_JOURNAL_CONTEXTS 61220

@@ -23,15 +23,6 @@ const ListInfo kLists[CAttributesDemoData::kListCount] = {
     {"work contexts", g_ContextTable},
 };
 
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return "";
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 bool ParseGroup(const std::string& word, int* group)
 {
     static const std::pair<const char*, int> kGroups[] = {{"+2", 2}, {"+1", 1}, {"0", 0}, {"-1", -1}, {"-2", -2}};
@@ -81,12 +72,12 @@ bool CAttributesDemoData::Parse(const std::string& text, std::string* error)
     std::string fault;
     std::istringstream in(text);
     for (std::string line; fault.empty() && NextSourceLine(in, line, number);) {
-        line = Trim(line);
+        line = TrimBlanks(line);
         if (line.empty())
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         if (line.front() == '[') {
-            const std::string heading = line.back() == ']' ? Trim(line.substr(1, line.size() - 2)) : "";
+            const std::string heading = line.back() == ']' ? TrimBlanks(line.substr(1, line.size() - 2)) : "";
             if (current + 1 == kListCount)
                 fault = where + "a heading after the three lists";
             else if (heading != kLists[current + 1].heading)
@@ -105,7 +96,7 @@ bool CAttributesDemoData::Parse(const std::string& text, std::string* error)
             fault = where + "expected a group (+2, +1, 0, -1 or -2) and an attribute's name";
             continue;
         }
-        const std::string name = Trim(line.substr(blank));
+        const std::string name = TrimBlanks(line.substr(blank));
         const CAttrTable table(kLists[current].table);
         const int id = table.IdFromName(name.c_str());
         if (id == ATTR_END) {

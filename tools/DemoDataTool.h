@@ -35,3 +35,13 @@ inline bool NextSourceLine(std::istream& in, std::string& line, int& number)
         line.erase(hash);
     return true;
 }
+
+// The text without the blanks (spaces, tabs, carriage returns) around it.
+inline std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "analyzer/screens/IntroViewJournal.h"
+#include "analyzer/screens/JournalFrame.h"
+#include "analyzer/screens/JournalView.h"
 #include "app/AccountDoc.h"
 #include "app/AppPaths.h"
 #include "app/CareerDatabase.h"
@@ -717,6 +719,39 @@ void RenderPersonalityResults(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// The Life Analyzer's entries screen on the demonstration journal's page
+// to show, its tour seen, the second entry selected.
+void RenderJournalEntries(CMainFrame* mainFrame)
+{
+    QFile::copy(VX_INIT_ANALYZER_FILE, QString::fromLocal8Bit(GetSystemPath(CJournalView::kDemoFileName)));
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_JOURNAL);
+    auto* frame =
+        launcher ? dynamic_cast<CJournalFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewJournal), -1)) : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "vxscreens: the Life Analyzer cannot be opened\n");
+        ++g_failed;
+        return;
+    }
+    frame->m_bEntriesTip = FALSE;
+    frame->ShowView(RUNTIME_CLASS(CJournalView), FALSE);
+    auto* view = dynamic_cast<CJournalView*>(frame->GetActiveView());
+    if (!view) {
+        std::fprintf(stderr, "vxscreens: the Life Analyzer's entries could not be shown\n");
+        ++g_failed;
+    } else {
+        harness::SendCommand(frame, ID_HELP_DEMO_INIT);
+        if (!frame->UpdateCaption())
+            view->SetCaption("Things you did Thursday, October 9, 2025");
+        CJournalListCtrl& list = view->GetList();
+        if (list.GetItemCount() > 1)
+            list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        harness::PumpFor(20);
+        Save(mainFrame, "journal-entries");
+    }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // The Career Brainstormer's results for the sample student's attribute
 // ratings, ranked over the program's career database when the build made
 // one: in basic mode, then in advanced mode with the career filter's
@@ -1139,6 +1174,7 @@ int main(int argc, char** argv)
     RenderTypeTable(mainFrame);
     RenderPersonalityResults(mainFrame);
     RenderPersonalityTests(mainFrame);
+    RenderJournalEntries(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();
