@@ -253,14 +253,30 @@ TEST_F(JournalAnalysisTest, TheSummaryAndTheButtonFollowTheResult)
         std::vector<std::pair<int, std::vector<Attr>>> entries;
         const char* text;
         bool enabled;
+        const char* shown;   // the summary's text as it reads
     };
     const Case cases[] = {
-        {"no entries", {}, CJournalAnalysis::kNoEntriesText, false},
-        {"entries without attributes", {{4, {}}, {2, {}}}, CJournalAnalysis::kNoAttributesText, false},
+        {"no entries",
+         {},
+         CJournalAnalysis::kNoEntriesText,
+         false,
+         "You have not added any entries describing things you've done.\r\n\r\nAdd entries to learn your "
+         "strengths, weaknesses, likes and dislikes, from analysis of your ratings of the things you do in your "
+         "life."},
+        {"entries without attributes",
+         {{4, {}}, {2, {}}},
+         CJournalAnalysis::kNoAttributesText,
+         false,
+         "You have not specified any attributes in the entries of things you did.\r\n\r\n Please edit your "
+         "entries and be sure you have selected all relevant activities, character traits, and work contexts."},
         {"only averages of 3",
          {{3, {{'c', "competitive"}}}, {2, {{'a', "analyzing"}}}, {4, {{'a', "analyzing"}}}},
          CJournalAnalysis::kResultText,
-         true},
+         true,
+         "Vocatrix has analyzed your entries and calculated the average rating you gave for each of the "
+         "attributes specified in your entries.\r\n\r\nYou can use these ratings in the Attribute Ratings "
+         "exercise:\r\n\r\nWhen rating the attributes, click the Use Life Analyzer Results button and these "
+         "ratings will be used to automatically sort the attributes into one of five boxes in that exercise."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,11 +302,9 @@ TEST_F(JournalAnalysisTest, TheSummaryAndTheButtonFollowTheResult)
         EXPECT_EQ(RectIn(&summary, m_pView), RectIn(m_pView->GetDlgItem(IDC_JOURNAL_TEXT_PLACEHOLDER), m_pView));
         EXPECT_EQ(summary.GetMoreTextShowCmd(), SW_HIDE) << "the summary fits its place";
         const CString shown = summary.GetText();
-        EXPECT_NE(shown.Find(c.enabled           ? "You can use these ratings in the Attribute Ratings exercise"
-                             : c.entries.empty() ? "You have not added any entries"
-                                                 : "You have not specified any attributes"),
-                  -1)
-            << shown.GetString();
+        EXPECT_STREQ(shown, c.shown);
+        // Attribute Ratings in blue in the result's text only.
+        EXPECT_EQ(CountPixels(&summary, RGB(0, 0, 255)) > 20, c.enabled);
         if (c.enabled) {
             CJournalAnalysisPage* page = Sheet()->GetAnalysisPage(0);
             EXPECT_EQ(page->GetPositiveList().GetCount() + page->GetNegativeList().GetCount(), 0);
