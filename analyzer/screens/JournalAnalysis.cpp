@@ -91,19 +91,12 @@ int CJournalAnalysis::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CFormViewEx::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_pFrame = dynamic_cast<CJournalFrame*>(GetParentFrame());
-    m_pSheet = new CJournalAnalysisPropSheet(kSheetCaption, this, m_pFrame);
-    if (!m_pSheet->Create(this, WS_CHILD | WS_VISIBLE)) {
-        delete m_pSheet;
-        m_pSheet = nullptr;
-        return -1;
-    }
-    m_hSheet = m_pSheet->GetSafeHwnd();
-    return 0;
+    return m_sheet.Create(new CJournalAnalysisPropSheet(kSheetCaption, this, m_pFrame), this) ? 0 : -1;
 }
 
 CJournalAnalysisPropSheet* CJournalAnalysis::GetSheet() const
 {
-    return m_pSheet && m_hSheet && IsWindow(m_hSheet) ? m_pSheet : nullptr;
+    return static_cast<CJournalAnalysisPropSheet*>(m_sheet.Get());
 }
 
 CJournalAnalysisPage* CJournalAnalysis::GetActiveAnalysisPage() const
@@ -120,21 +113,9 @@ void CJournalAnalysis::OnInitialUpdate()
     }
     CFormViewEx::OnInitialUpdate();
     UpdateData(TRUE);
-    CJournalAnalysisPropSheet* sheet = GetSheet();
-    if (!sheet || m_tabCtrl.GetSafeHwnd())
+    if (!m_sheet.Place(this, m_sheetPlace, m_tabCtrl, m_caption, kCaptionRtf))
         return;
-
-    const CRect place = RectInParent(&m_sheetPlace, this);
-    sheet->SetWindowPos(&m_sheetPlace, place.left - 6, place.top - 7, 0, 0,
-                        SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    m_sheetPlace.ShowWindow(SW_HIDE);
-
-    CTabCtrl* tab = sheet->GetTabControl();
-    tab->ModifyStyle(0, TCS_OWNERDRAWFIXED | TCS_RAGGEDRIGHT);
-    m_tabCtrl.SubclassWindow(tab->GetSafeHwnd());
-    m_tabCtrl.SetSheet(sheet);
-
-    m_caption.CreateAbove(this, sheet, kCaptionRtf);
+    CJournalAnalysisPropSheet* sheet = GetSheet();
 
     // The panel frames the strip and the sheet.
     if (CWnd* panel = GetDlgItem(IDC_ANALYSIS_PANEL)) {
@@ -144,13 +125,12 @@ void CJournalAnalysis::OnInitialUpdate()
                             sheetRect.Height() + stripRect.Height() - 4, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    BOOL hasResult = FALSE;
     WORD entries = 0;
     if (m_pFrame) {
         m_pFrame->RunAnalysis();
         entries = m_pFrame->CountEntries();
     }
-    hasResult = !g_TraitRatings.IsEmpty() || !g_ActivityRatings.IsEmpty() || !g_ContextRatings.IsEmpty();
+    const BOOL hasResult = !g_TraitRatings.IsEmpty() || !g_ActivityRatings.IsEmpty() || !g_ContextRatings.IsEmpty();
     if (hasResult)
         m_pSummaryText = kResultText;
     else
@@ -204,12 +184,4 @@ void CJournalAnalysis::OnRateAttributes()
         m_pFrame->PostMessage(WM_JOURNAL_RATE_ATTRIBUTES);
 }
 
-void CJournalAnalysis::DestroySheet()
-{
-    if (CJournalAnalysisPropSheet* sheet = GetSheet())
-        sheet->DestroyWindow();
-    m_pSheet = nullptr;
-    m_hSheet = HWND();
-    if (m_caption.GetSafeHwnd())
-        m_caption.ShowWindow(SW_HIDE);
-}
+void CJournalAnalysis::DestroySheet() { m_sheet.Destroy(m_caption); }

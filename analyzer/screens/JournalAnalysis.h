@@ -6,6 +6,7 @@
 // there is none, and a button that goes on to the Attribute Ratings.
 #include <memory>
 
+#include "framework/EmbeddedSheet.h"
 #include "framework/FormViewEx.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/RichSummaryCtrl.h"
@@ -70,10 +71,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CJournalAnalysisPropSheet* m_pSheet = nullptr;
-    // The sheet goes with its window; the handle tells whether it still
-    // lives.
-    HWND m_hSheet{};
+    CEmbeddedSheet m_sheet;
     CTabCtrlPlus m_tabCtrl;
     CRichCaptionCtrl m_caption;
     CRichSummaryCtrl m_summary;
