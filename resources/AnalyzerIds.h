@@ -60,7 +60,30 @@
 #define IDC_JOURNAL_OPEN_ENTRY 728
 #define IDC_JOURNAL_REMOVE_ENTRY 726
 #define IDC_JOURNAL_END_ANCHOR 806
-// The names of the three attribute kinds, as the analysis tabs show them.
-#define IDS_JOURNAL_ACTIVITIES 61218
-#define IDS_JOURNAL_TRAITS 61219
-#define IDS_JOURNAL_CONTEXTS 61220
+
+// The analysis screen (dialog 799): the button that goes on to the
+// Attribute Ratings, the place of the property sheet, the panel framing
+// the sheet and its caption strip, and the two corner statics.
+#define IDC_ANALYSIS_RATE_ATTRIBUTES 987
+#define IDC_ANALYSIS_SHEET_PLACE 417
+#define IDC_ANALYSIS_PANEL 871
+#define IDC_ANALYSIS_ANCHOR 415
+#define IDC_ANALYSIS_CORNER 416
+// One page of the analysis (dialog 809): the liked, neutral and disliked
+// lists, the frames of the outer two, their labels and the pictures beside
+// them. The pictures name bitmaps 447 and 448, which the program does not
+// have, so they stay empty.
+#define IDC_ANALYSIS_POSITIVE 392
+#define IDC_ANALYSIS_NEUTRAL 400
+#define IDC_ANALYSIS_NEGATIVE 396
+#define IDC_ANALYSIS_NEGATIVE_PANEL 403
+#define IDC_ANALYSIS_POSITIVE_PANEL 404
+#define IDC_ANALYSIS_NEGATIVE_LABEL 510
+#define IDC_ANALYSIS_NEUTRAL_LABEL 905
+#define IDC_ANALYSIS_POSITIVE_LABEL 904
+#define IDC_ANALYSIS_POSITIVE_PICTURE 906
+#define IDC_ANALYSIS_NEGATIVE_PICTURE 907
+// The pages' tab captions.
+#define IDS_ACTIVITIES_ANALYSIS 61218
+#define IDS_TRAITS_ANALYSIS 61219
+#define IDS_CONTEXTS_ANALYSIS 61220

@@ -17,7 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/Activity.h"
+#include "analyzer/Context.h"
+#include "analyzer/DayEntry.h"
+#include "analyzer/EntryInfo.h"
+#include "analyzer/Trait.h"
 #include "analyzer/screens/IntroViewJournal.h"
+#include "analyzer/screens/JournalAnalysis.h"
+#include "analyzer/screens/JournalAnalysisPropSheet.h"
 #include "analyzer/screens/JournalFrame.h"
 #include "analyzer/screens/JournalView.h"
 #include "app/AccountDoc.h"
@@ -84,6 +91,7 @@
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
+#include "platform/base/Time.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -674,6 +682,132 @@ void RenderAttributesResults(CMainFrame* mainFrame)
     account->m_AttrContexts.RemoveAll();
 }
 
+// The Life Analyzer's analysis of a student's week: each tab, then the
+// screen of a journal that holds no entries yet.
+struct JournalDemoEntry {
+    int daysBack;   // the page: today minus this many days
+    const char* description;
+    int rating;
+    std::initializer_list<const char*> traits, activities, contexts;
+};
+
+void FillDemoJournal(CJournalFrame* frame)
+{
+    const JournalDemoEntry entries[] = {
+        {6,
+         "Tutored two classmates for the chemistry test",
+         5,
+         {"good at communicating", "sensitive to others"},
+         {"instructing/teaching", "helping others"},
+         {"with young people"}},
+        {6, "Balanced the club's budget spreadsheet", 2, {"good at math"}, {"analyzing"}, {"involves routine"}},
+        {5,
+         "Painted the set for the school play",
+         5,
+         {"creative", "manually dexterous"},
+         {"spatial visualization"},
+         {"allows self-expression"}},
+        {4, "Debate practice against the seniors", 2, {"assertive/aggressive"}, {"negotiating"}, {"competitive"}},
+        {4,
+         "Wrote an article for the school paper",
+         4,
+         {"good at writing", "creative"},
+         {"problem solving"},
+         {"allows independence"}},
+        {3,
+         "Helped at the food bank on Saturday",
+         5,
+         {"good with people"},
+         {"helping others", "active listening"},
+         {"socially interactive"}},
+        {2, "Fixed the printer in the library", 3, {"manually dexterous"}, {"using equipment"}, {"involves routine"}},
+        {1,
+         "Planned the class trip with the student council",
+         4,
+         {"good at communicating"},
+         {"coordinating/planning", "motivating others"},
+         {"socially interactive"}},
+        {0,
+         "Read about black holes for fun",
+         4,
+         {"intellectually curious", "open-minded"},
+         {"analyzing"},
+         {"allows independence"}},
+        {0, "Sorted returned books for two hours", 1, {}, {"using equipment"}, {"involves routine"}},
+    };
+    const CTime today = CTime::GetCurrentTime();
+    for (const JournalDemoEntry& demo : entries) {
+        const CTime day = today - CTimeSpan(demo.daysBack, 0, 0, 0);
+        frame->CJournal::SetPageDate(day.GetYear(), day.GetMonth(), day.GetDay());
+        CDayEntry* page = nullptr;
+        if (!frame->FindPage(nullptr, nullptr, &page, FIND_CREATE))
+            continue;
+        CEntryInfo* entry = page->AddNewEntry();
+        entry->m_strDescription = demo.description;
+        entry->m_nRating = demo.rating;
+        for (const char* name : demo.traits) {
+            auto* trait = new CTrait(g_TraitTable);
+            trait->SetName(name);
+            entry->AddAttribute(trait);
+        }
+        for (const char* name : demo.activities) {
+            auto* activity = new CActivity(g_ActivityTable);
+            activity->SetName(name);
+            entry->AddAttribute(activity);
+        }
+        for (const char* name : demo.contexts) {
+            auto* context = new CContext(g_ContextTable);
+            context->SetName(name);
+            entry->AddAttribute(context);
+        }
+    }
+    frame->CJournal::SetPageDate(today.GetYear(), today.GetMonth(), today.GetDay());
+}
+
+void RenderJournalAnalysis(CMainFrame* mainFrame)
+{
+    // The tours seen, so that no balloon covers the lists.
+    if (CAccountDoc* account = GetCurrentAccount()) {
+        const QString folder =
+            QFileInfo(QString::fromLocal8Bit(static_cast<const char*>(account->GetPathName()))).path();
+        QFile data(folder + "/analyzer.dat");
+        if (data.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            data.write(QByteArray("\x01\x00\x00", 3));
+    }
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_JOURNAL);
+    for (bool filled : {true, false}) {
+        auto* frame = launcher ? dynamic_cast<CJournalFrame*>(launcher->Open(nullptr, -1)) : nullptr;
+        if (!frame) {
+            std::fprintf(stderr, "vxscreens: the Life Analyzer could not be opened\n");
+            ++g_failed;
+            return;
+        }
+        if (filled)
+            FillDemoJournal(frame);
+        frame->RunAnalysis();
+        frame->ShowView(RUNTIME_CLASS(CJournalAnalysis), TRUE);
+        harness::DeliverPosted();
+        auto* view = dynamic_cast<CJournalAnalysis*>(frame->GetActiveView());
+        CJournalAnalysisPropSheet* sheet = view ? view->GetSheet() : nullptr;
+        if (!sheet) {
+            std::fprintf(stderr, "vxscreens: the Life Analyzer's analysis could not be shown\n");
+            ++g_failed;
+        } else if (filled) {
+            const char* const names[] = {"journal-analysis-traits", "journal-analysis-activities",
+                                         "journal-analysis-contexts"};
+            for (int tab = 0; tab < CJournalAnalysisPropSheet::kPageCount; ++tab) {
+                sheet->SetActivePage(tab);
+                Save(mainFrame, names[tab]);
+            }
+        } else {
+            Save(mainFrame, "journal-analysis-no-entries");
+        }
+        frame->SetModified(FALSE);
+        mainFrame->CloseAllFrames(FALSE);
+        harness::DeliverPosted();
+    }
+}
+
 // The Personality Type's results for a clear type, ENFP, then the pop-up
 // that a press on the Sensing/iNtuition bar opens.
 void RenderPersonalityResults(CMainFrame* mainFrame)
@@ -1175,6 +1309,7 @@ int main(int argc, char** argv)
     RenderPersonalityResults(mainFrame);
     RenderPersonalityTests(mainFrame);
     RenderJournalEntries(mainFrame);
+    RenderJournalAnalysis(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

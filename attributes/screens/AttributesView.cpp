@@ -84,41 +84,18 @@ int CAttributesView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CFormViewEx::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_pFrame = dynamic_cast<CAttributesFrame*>(GetParentFrame());
-    m_pSheet = new CAttributesPropSheet(kSheetCaption, this, m_pFrame);
-    if (!m_pSheet->Create(this, WS_CHILD | WS_VISIBLE)) {
-        delete m_pSheet;
-        m_pSheet = nullptr;
-        return -1;
-    }
-    m_hSheet = m_pSheet->GetSafeHwnd();
-    return 0;
+    return m_sheet.Create(new CAttributesPropSheet(kSheetCaption, this, m_pFrame), this) ? 0 : -1;
 }
 
-CAttributesPropSheet* CAttributesView::GetSheet() const
-{
-    return m_pSheet && m_hSheet && IsWindow(m_hSheet) ? m_pSheet : nullptr;
-}
+CAttributesPropSheet* CAttributesView::GetSheet() const { return static_cast<CAttributesPropSheet*>(m_sheet.Get()); }
 
 void CAttributesView::OnInitialUpdate()
 {
     CFormViewEx::OnInitialUpdate();
     UpdateData(TRUE);
-    CAttributesPropSheet* sheet = GetSheet();
-    if (!sheet || m_tabCtrl.GetSafeHwnd())
+    if (!m_sheet.Place(this, m_sheetPlace, m_tabCtrl, m_caption, kCaptionRtf))
         return;
-
-    CRect place;
-    m_sheetPlace.GetWindowRect(&place);
-    ScreenToClient(&place);
-    sheet->SetWindowPos(&m_sheetPlace, place.left - 6, place.top - 7, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    m_sheetPlace.ShowWindow(SW_HIDE);
-
-    CTabCtrl* tab = sheet->GetTabControl();
-    tab->ModifyStyle(0, TCS_OWNERDRAWFIXED | TCS_RAGGEDRIGHT);
-    m_tabCtrl.SubclassWindow(tab->GetSafeHwnd());
-    m_tabCtrl.SetSheet(sheet);
-
-    m_caption.CreateAbove(this, sheet, kCaptionRtf);
+    CAttributesPropSheet* sheet = GetSheet();
 
     // Opened on a given step (from another component, or the main
     // screen's box of an unrated list).
@@ -255,15 +232,7 @@ BOOL CAttributesView::CheckComplete()
     return TRUE;
 }
 
-void CAttributesView::DestroySheet()
-{
-    if (CAttributesPropSheet* sheet = GetSheet())
-        sheet->DestroyWindow();
-    m_pSheet = nullptr;
-    m_hSheet = HWND();
-    if (m_caption.GetSafeHwnd())
-        m_caption.ShowWindow(SW_HIDE);
-}
+void CAttributesView::DestroySheet() { m_sheet.Destroy(m_caption); }
 
 CRateAttributes* CAttributesView::GetActiveRatingPage()
 {

@@ -4,6 +4,7 @@
 // that edit the frame's rating lists, under a caption strip that asks for
 // all three. It loads the demonstration ratings and checks that every page
 // was rated before the results are shown.
+#include "framework/EmbeddedSheet.h"
 #include "framework/FormViewEx.h"
 #include "framework/RichCaptionCtrl.h"
 #include "framework/TabCtrlPlus.h"
@@ -60,14 +61,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CRichCaptionCtrl m_caption;
-    CAttributesPropSheet* m_pSheet = nullptr;
+    CEmbeddedSheet m_sheet;
     CTabCtrlPlus m_tabCtrl;
     CStatic m_sheetPlace;
     CAttributesFrame* m_pFrame = nullptr;
 
 private:
-    // The sheet goes with its window; the handle tells whether it still
-    // lives.
-    HWND m_hSheet{};
     TipEntry m_tips[kTipCount + 1] = {};
 };
