@@ -239,6 +239,9 @@ TEST_F(JournalEntryDlgTest, ANewEntryStartsNeutralWithEmptyDescriptionAndEveryNa
     }
     EXPECT_EQ(entry->m_strDescription, "");
     EXPECT_EQ(entry->GetAttributeCount(), 0);
+    // Between dialogs the lists hold no window.
+    for (CListBox* list : {&g_TraitListBox, &g_ActivityListBox, &g_ContextListBox})
+        EXPECT_EQ(list->GetSafeHwnd(), HWND());
 }
 
 TEST_F(JournalEntryDlgTest, TheTickLabelsStandInEqualStepsUnderTheSlider)
@@ -381,6 +384,25 @@ TEST_F(JournalEntryDlgTest, AnExistingEntrySelectsExactlyItsNamesAndShowsItsRati
         EXPECT_FALSE(dlg.GetPrevButton().IsWindowEnabled());
         EXPECT_FALSE(dlg.GetNextButton().IsWindowEnabled());
     });
+}
+
+TEST_F(JournalEntryDlgTest, ARatingOutsideTheScaleShowsNoExplanationAndTheNearestEndOfTheSlider)
+{
+    // A journal file holds the rating as a plain 16-bit number.
+    const struct {
+        int rating;
+        int slider;
+    } cases[] = {{0, 1}, {9, 5}, {65535, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rating);
+        CEntryInfo* entry = AddEntry("paid the bills", c.rating, {}, {"analyzing"}, {});
+        Run(entry, [&](CJournalEntryDlg& dlg) {
+            EXPECT_EQ(dlg.GetRatingSlider().GetPos(), c.slider);
+            EXPECT_EQ(RatingText(dlg), "");
+            EXPECT_EQ(TextOf(&dlg.GetDescriptionEdit()), "paid the bills");
+        });
+        EXPECT_EQ(entry->m_nRating, c.rating) << "nothing is stored without OK";
+    }
 }
 
 TEST_F(JournalEntryDlgTest, ADoubleClickShowsTheDefinitionAndLeavesTheSelectionAlone)
