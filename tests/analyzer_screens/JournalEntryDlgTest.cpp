@@ -611,6 +611,10 @@ TEST_F(JournalEntryDlgTest, EveryTextFitsItsControl)
             CRect client;
             list->GetClientRect(&client);
             const int room = client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 2;
+            // Inside the frame, whose width is the first line's top.
+            CRect first;
+            list->GetItemRect(0, &first);
+            EXPECT_EQ((client.Height() - 2 * first.top) % list->GetItemHeight(0), 0) << "the list shows whole lines";
             for (int i = 0; i < list->GetCount(); ++i) {
                 CString name;
                 list->GetText(i, name);
