@@ -110,6 +110,9 @@ protected:
     }
     void TearDown() override
     {
+        // The entries were made here, not by the user: no save question.
+        if (m_pFrame)
+            m_pFrame->SetModified(FALSE);
         m_host.CloseMain();
         SetDefinitionPopupPresenter(m_previousPopup);
     }
