@@ -87,3 +87,34 @@
 #define IDS_ACTIVITIES_ANALYSIS 61218
 #define IDS_TRAITS_ANALYSIS 61219
 #define IDS_CONTEXTS_ANALYSIS 61220
+
+// The entry dialog (812): the three steps' captions, the description, the
+// rating slider with its tick labels (ratings 1 to 5, shown as -2 to 2)
+// and its explanation, the three attribute lists with their headings, the
+// window the lists' definition pop-ups give the focus to, and the buttons
+// that move to the entry before or after.
+#define IDC_ENTRY_STEP1 1129
+#define IDC_ENTRY_STEP2 1128
+#define IDC_ENTRY_STEP3 1127
+#define IDC_ENTRY_DESCRIPTION 356
+#define IDC_ENTRY_RATING 610
+#define IDC_ENTRY_TICK1 908
+#define IDC_ENTRY_TICK2 909
+#define IDC_ENTRY_TICK3 910
+#define IDC_ENTRY_TICK4 911
+#define IDC_ENTRY_TICK5 912
+#define IDC_ENTRY_RATING_TEXT 366
+#define IDC_ENTRY_TRAITS_HEADING 516
+#define IDC_ENTRY_ACTIVITIES_HEADING 633
+#define IDC_ENTRY_CONTEXTS_HEADING 518
+#define IDC_ENTRY_TRAITS 360
+#define IDC_ENTRY_ACTIVITIES 357
+#define IDC_ENTRY_CONTEXTS 359
+#define IDC_ENTRY_POPUP_FOCUS 866
+#define IDC_ENTRY_PREV 523
+#define IDC_ENTRY_NEXT 637
+
+// The new page's date (792).
+#define IDC_NEW_DATE_YEAR 289
+#define IDC_NEW_DATE_MONTH 375
+#define IDC_NEW_DATE_DAY 374

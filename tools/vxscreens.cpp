@@ -27,6 +27,11 @@
 #include "analyzer/screens/JournalAnalysisPropSheet.h"
 #include "analyzer/screens/JournalFrame.h"
 #include "analyzer/screens/JournalView.h"
+// The Life Analyzer's entry and date dialogs.
+#include "analyzer/DayEntry.h"
+#include "analyzer/EntryInfo.h"
+#include "analyzer/screens/JournalEntryDlg.h"
+#include "analyzer/screens/NewDateDlg.h"
 #include "app/AccountDoc.h"
 #include "app/AppPaths.h"
 #include "app/CareerDatabase.h"
@@ -1206,6 +1211,66 @@ void RenderCriteriaPages(CMainFrame* mainFrame)
     account->m_strOccCodeLetters = "";
 }
 
+// The Life Analyzer's entry dialog over the middle one of three entries of
+// today's page, filled in, and over a new entry; then the new page's date.
+void RenderJournalDialogs(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_JOURNAL);
+    auto* frame =
+        launcher ? dynamic_cast<CJournalFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewJournal), -1)) : nullptr;
+    CDayEntry* page = nullptr;
+    if (frame) {
+        frame->SelectToday();
+        frame->FindPage(nullptr, nullptr, &page, FIND_CREATE);
+    }
+    if (!page) {
+        std::fprintf(stderr, "vxscreens: the Life Analyzer could not be opened\n");
+        ++g_failed;
+        return;
+    }
+    const struct {
+        const char* description;
+        int rating;
+        std::vector<std::pair<int, const char*>> attributes;
+    } entries[] = {
+        {"paid the bills", 2, {{KIND_TRAIT, "organized"}, {KIND_ACTIVITY, "attention to details"}}},
+        {"biked with Joe along the river trail",
+         5,
+         {{KIND_TRAIT, "creative"},
+          {KIND_TRAIT, "good with people"},
+          {KIND_ACTIVITY, "coordinating/planning"},
+          {KIND_ACTIVITY, "active listening"},
+          {KIND_CONTEXT, "allows independence"},
+          {KIND_CONTEXT, "competitive"}}},
+        {"tutored my neighbor in algebra", 4, {{KIND_ACTIVITY, "instructing/teaching"}}},
+    };
+    for (const auto& demo : entries) {
+        CEntryInfo* entry = page->AddNewEntry();
+        entry->m_strDescription = demo.description;
+        entry->m_nRating = demo.rating;
+        for (const auto& [kind, name] : demo.attributes) {
+            CAttribute* attribute = CreateAttribute(kind);
+            attribute->SetName(name);
+            entry->AddAttribute(attribute);
+        }
+    }
+    CJournalEntryDlg filled(frame);
+    filled.m_pEntry = page->GetEntryAt(1);
+    filled.m_pPage = page;
+    RenderDialog(filled, CJournalEntryDlg::IDD, "journal-entry");
+    CJournalEntryDlg added(frame);
+    added.m_pEntry = page->AddNewEntry();
+    added.m_pPage = page;
+    RenderDialog(added, CJournalEntryDlg::IDD, "journal-entry-new");
+    CNewDateDlg date(frame);
+    RenderDialog(date, CNewDateDlg::IDD, "journal-new-date");
+
+    page->RemoveAllEntries();
+    frame->SetModified(FALSE);
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1310,6 +1375,7 @@ int main(int argc, char** argv)
     RenderPersonalityTests(mainFrame);
     RenderJournalEntries(mainFrame);
     RenderJournalAnalysis(mainFrame);
+    RenderJournalDialogs(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

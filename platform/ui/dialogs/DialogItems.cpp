@@ -20,6 +20,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/SSPNCtrl.h"
+#include "platform/ui/controls/SliderCtrl.h"
 #include "platform/ui/controls/SpinButtonCtrl.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/core/QtInput.h"
@@ -102,6 +103,8 @@ CWnd* MakeControlObject(const DialogItemTemplate& item)
             return new CListCtrl;
         if (LowerName(item.className) == CSpinButtonCtrl::kClassName)
             return new CSpinButtonCtrl;
+        if (LowerName(item.className) == CSliderCtrl::kClassName)
+            return new CSliderCtrl;
         return nullptr;
     }
     }

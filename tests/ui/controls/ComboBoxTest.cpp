@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "tests/support/ComboBoxTexts.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -42,17 +43,6 @@ protected:
         return &combo;
     }
 
-    static std::vector<std::string> Items(const CComboBox& combo)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            CString text;
-            combo.GetLBText(i, text);
-            items.emplace_back(text.GetString());
-        }
-        return items;
-    }
-
     CNotifyHost host;
 };
 
@@ -60,7 +50,7 @@ TEST_F(ComboBoxTest, SortedComboInsertsInAlphabeticalPlaceIgnoringCase)
 {
     CComboBox sorted;
     Make(sorted, CBS_DROPDOWNLIST | CBS_SORT, {"pear", "Apple", "fig", "apple", "Banana"});
-    EXPECT_EQ(Items(sorted), (std::vector<std::string>{"Apple", "apple", "Banana", "fig", "pear"}));
+    EXPECT_EQ(ComboBoxTexts(sorted), (std::vector<std::string>{"Apple", "apple", "Banana", "fig", "pear"}));
     EXPECT_EQ(sorted.AddString("Cherry"), 3);
     // InsertString puts the item where it is told, sorted or not.
     EXPECT_EQ(sorted.InsertString(0, "zebra"), 0);
@@ -69,7 +59,7 @@ TEST_F(ComboBoxTest, SortedComboInsertsInAlphabeticalPlaceIgnoringCase)
 
     CComboBox unsorted;
     Make(unsorted, CBS_DROPDOWNLIST, {"pear", "Apple"});
-    EXPECT_EQ(Items(unsorted), (std::vector<std::string>{"pear", "Apple"}));
+    EXPECT_EQ(ComboBoxTexts(unsorted), (std::vector<std::string>{"pear", "Apple"}));
 }
 
 TEST_F(ComboBoxTest, SelectionAndItemsByIndex)
