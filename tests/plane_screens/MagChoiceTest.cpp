@@ -5,7 +5,10 @@
 // flag, the covers' pixels after a move, and a cover that cannot be had.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -206,6 +209,52 @@ TEST_F(MagChoiceTest, AMovedCoverIsDrawnInItsNewSlotAndSavedInItsNewRow)
     EXPECT_EQ(TempDir::ReadAll(m_host.File("plane.dat")), expected.Build());
     EXPECT_FALSE(m_frame->GetExercise().m_bMagazinesChanged);
     EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(MagChoiceTest, ADraggedCoverIsDrawnInFrontOfEverythingWithTheCursorKeptOnThePicture)
+{
+    ASSERT_NE(OpenRack(), nullptr);
+    // The cover's inside, as its slot shows it.
+    const auto inside = [](const QImage& image, CPoint corner) {
+        return image.copy(corner.x + 4, corner.y + 4, 104, 122);
+    };
+    const QImage cover = inside(harness::GrabClient(Picture()), Slot(2));
+
+    // Pressed, then moved so that it overlaps two covers and the top
+    // shelf's front; the button is still down.
+    QWidget* widget = Picture()->GetClientWidget();
+    const auto post = [widget](QEvent::Type type, CPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(p.x, p.y);
+        QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::KeyboardModifiers());
+        QApplication::sendEvent(widget, &event);
+        harness::DeliverPosted();
+    };
+    const CPoint corner(175, 100);
+    post(QEvent::MouseButtonPress, Slot(2) + kGrab, Qt::LeftButton, Qt::LeftButton);
+    post(QEvent::MouseMove, Slot(2) + kGrab + CPoint(20, 20), Qt::NoButton, Qt::LeftButton);
+    post(QEvent::MouseMove, corner + kGrab, Qt::NoButton, Qt::LeftButton);
+
+    CMagChoice* rack = Rack();
+    ASSERT_TRUE(rack->IsDragging());
+    const CSprite* dragged = rack->GetMagazine(2)->m_pSprite;
+    EXPECT_EQ(CPoint(dragged->GetX(), dragged->GetY()), corner);
+    EXPECT_EQ(dragged->GetZ(), 0);
+    EXPECT_EQ(inside(harness::GrabClient(Picture()), corner), cover);
+    CRect confine;
+    Picture()->GetWindowRect(&confine);
+    confine.InflateRect(15, 15);
+    RECT clip{};
+    ASSERT_TRUE(GetClipCursor(&clip));
+    EXPECT_EQ(CRect(clip), confine);
+
+    post(QEvent::MouseButtonRelease, corner + kGrab, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(rack->IsDragging());
+    EXPECT_EQ(dragged->GetZ(), 50);
+    ASSERT_TRUE(GetClipCursor(&clip));
+    EXPECT_NE(CRect(clip), confine);
+    // Let go nearest the second slot, 34 pixels right of it: it takes
+    // that slot.
+    EXPECT_EQ(Interests(), DefaultInterestsIn({0, 2, 1, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(MagChoiceTest, APressUnderThreePixelsOpensTheMagazineAndAClickClosesIt)
