@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/screens/TestLauncher.h"
+#include "framework/PointingCursor.h"
 #include "framework/Sprite.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
@@ -20,8 +21,10 @@
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/MagChoice.h"
+#include "plane/screens/PlaneArtwork.h"
 #include "plane/screens/PlaneFrame.h"
 #include "plane/screens/PlaneScreens.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "resources/PlaneIds.h"
@@ -239,6 +242,7 @@ TEST_F(MagChoiceTest, ADraggedCoverIsDrawnInFrontOfEverythingWithTheCursorKeptOn
     const CSprite* dragged = rack->GetMagazine(2)->m_pSprite;
     EXPECT_EQ(CPoint(dragged->GetX(), dragged->GetY()), corner);
     EXPECT_EQ(dragged->GetZ(), 0);
+    EXPECT_EQ(GetCursor(), AfxLoadCursor(IDC_PLANE_DRAG));
     EXPECT_EQ(inside(harness::GrabClient(Picture()), corner), cover);
     CRect confine;
     Picture()->GetWindowRect(&confine);
@@ -255,6 +259,31 @@ TEST_F(MagChoiceTest, ADraggedCoverIsDrawnInFrontOfEverythingWithTheCursorKeptOn
     // Let go nearest the second slot, 34 pixels right of it: it takes
     // that slot.
     EXPECT_EQ(Interests(), DefaultInterestsIn({0, 2, 1, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(MagChoiceTest, TheHandShowsOverCoversAndOverAnOpenMagazine)
+{
+    ASSERT_TRUE(RegisterPointingCursor());
+    ASSERT_NE(OpenRack(), nullptr);
+    const HCURSOR hand = AfxLoadCursor(IDC_POINTING_HAND);
+    ASSERT_NE(hand, nullptr);
+    const CPoint gap(10, 362);   // the rack's foot, under no cover
+    struct Case {
+        const char* name;
+        CPoint point;
+        bool hand;
+    } const rackCases[] = {{"a cover", Slot(4) + kGrab, true}, {"the rack", gap, false}};
+    for (const Case& c : rackCases) {
+        SCOPED_TRACE(c.name);
+        SetCursor(nullptr);
+        harness::MoveMouse(Picture(), c.point);
+        EXPECT_EQ(GetCursor() == hand, c.hand);
+    }
+    harness::Click(Picture(), Slot(4) + kGrab);
+    ASSERT_EQ(Rack()->GetPictureState(), CMagChoice::stateMagazineOpen);
+    SetCursor(nullptr);
+    harness::MoveMouse(Picture(), gap);
+    EXPECT_EQ(GetCursor(), hand);
 }
 
 TEST_F(MagChoiceTest, APressUnderThreePixelsOpensTheMagazineAndAClickClosesIt)
