@@ -286,6 +286,22 @@ void RenderMagazineRack(CMainFrame* mainFrame)
     Save(mainFrame, "plane-rack-open");
     harness::Click(picture, CPoint(300, 180));
 
+    // The tour: the first tip at the top shelf, and the last over the
+    // covers.
+    rack->StartTipGuide(TRUE);
+    CTipGuide* guide = rack->GetTipGuide();
+    if (!guide || !guide->GetBalloon()) {
+        std::fprintf(stderr, "vxscreens: the magazine rack's tour did not start\n");
+        ++g_failed;
+    } else {
+        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetStripRect().CenterPoint());
+        Save(mainFrame, "plane-rack-tip");
+        for (int next = 0; next < 2 && guide->GetBalloon(); ++next)
+            harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetNextRect().CenterPoint());
+        Save(mainFrame, "plane-rack-tip-last");
+        guide->HideTip();
+    }
+
     mainFrame->CloseAllFrames(FALSE);
     harness::DeliverPosted();
 }

@@ -54,7 +54,7 @@ const char* const kTipAction = "start the test";
 const char* const kRackTips[3] = {
     "Place the magazines in order of your preference, from most interest (\\b best\\b0 )...",
     "... to least interest (\\b worst\\b0 ).",
-    "You can:\\par \\bullet\\tab drag a magazine to a new position\\par "
+    "You can:\\par \\pard\\fi-200\\li200\\plain\\f4\\fs22 \\bullet\\tab drag a magazine to a new position\\par "
     "\\bullet\\tab click to open a magazine to read its table of contents\\par "
     "\\bullet\\tab click to close an opened magazine",
 };
