@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CFormViewEx, CFormView)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-BEGIN_MESSAGE_MAP(CFormViewEx::CPictureCtrl, CStatic)
+BEGIN_MESSAGE_MAP(CFormViewEx::CPictureCtrl, CClickThroughStatic)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 

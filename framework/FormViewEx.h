@@ -20,6 +20,7 @@
 #include <deque>
 #include <memory>
 
+#include "framework/ClickThroughStatic.h"
 #include "framework/DIB.h"
 #include "framework/DIBPalette.h"
 #include "framework/TipGuide.h"
@@ -238,8 +239,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // The picture control of CreatePictureArea: a bitmap static that shows
-    // the buffer whenever it paints.
-    class CPictureCtrl : public CStatic {
+    // the buffer whenever it paints. Its left presses go on to the view
+    // (in the view's coordinates), which works the picture with the mouse.
+    class CPictureCtrl : public CClickThroughStatic {
     public:
         explicit CPictureCtrl(CFormViewEx* view) : m_pView(view) {}
 

@@ -108,3 +108,6 @@
 #define IDD_PLANE_RESULTS 803
 #define IDD_PLANE_END 805
 #define IDC_PLANE_ANCHOR 807
+
+// The magazine rack: the frame around its picture.
+#define IDC_MAG_PICTURE 487

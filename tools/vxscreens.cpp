@@ -96,6 +96,7 @@
 #include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
+#include "plane/screens/MagChoice.h"
 #include "platform/base/Time.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -257,6 +258,65 @@ void RenderIntroductions(CMainFrame* mainFrame)
         }
         Save(mainFrame, screen.name);
     }
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
+// The Plane Flight's magazine rack: the ten covers on their shelves, a
+// cover being dragged across the top shelf, and a magazine opened at its
+// table of contents.
+void RenderMagazineRack(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PLANE);
+    CSerialFrame* frame = launcher ? launcher->Open(RUNTIME_CLASS(CMagChoice), -1) : nullptr;
+    auto* rack = frame ? dynamic_cast<CMagChoice*>(frame->GetActiveView()) : nullptr;
+    if (!rack || !rack->GetPictureWnd()) {
+        std::fprintf(stderr, "vxscreens: the magazine rack could not be shown\n");
+        ++g_failed;
+        mainFrame->CloseAllFrames(FALSE);
+        harness::DeliverPosted();
+        return;
+    }
+    Save(mainFrame, "plane-rack");
+
+    // The mouse as the view hears it: points of the picture in the view.
+    CWnd* picture = rack->GetPictureWnd();
+    const auto inView = [picture, rack](CPoint p) {
+        POINT pt{p.x, p.y};
+        picture->MapWindowPoints(rack, &pt, 1);
+        return CPoint(pt.x, pt.y);
+    };
+    const CPoint grab = CMagChoice::kSlotPos[2] + CPoint(56, 70);
+    rack->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inView(grab).x, inView(grab).y));
+    for (const CPoint step : {CPoint(10, 4), CPoint(60, 20), CPoint(105, 38)}) {
+        const CPoint p = inView(grab + step);
+        rack->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    }
+    Save(mainFrame, "plane-rack-drag");
+    const CPoint back = inView(grab);
+    rack->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(back.x, back.y));
+    rack->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(back.x, back.y));
+
+    harness::Click(picture, CMagChoice::kSlotPos[5] + CPoint(56, 70));
+    Save(mainFrame, "plane-rack-open");
+    harness::Click(picture, CPoint(300, 180));
+
+    // The tour: the first tip at the top shelf, and the last over the
+    // covers.
+    rack->StartTipGuide(TRUE);
+    CTipGuide* guide = rack->GetTipGuide();
+    if (!guide || !guide->GetBalloon()) {
+        std::fprintf(stderr, "vxscreens: the magazine rack's tour did not start\n");
+        ++g_failed;
+    } else {
+        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetStripRect().CenterPoint());
+        Save(mainFrame, "plane-rack-tip");
+        for (int next = 0; next < 2 && guide->GetBalloon(); ++next)
+            harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetNextRect().CenterPoint());
+        Save(mainFrame, "plane-rack-tip-last");
+        guide->HideTip();
+    }
+
     mainFrame->CloseAllFrames(FALSE);
     harness::DeliverPosted();
 }
@@ -1364,6 +1424,7 @@ int main(int argc, char** argv)
     RenderMainScreen(mainFrame);
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
+    RenderMagazineRack(mainFrame);
     RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);

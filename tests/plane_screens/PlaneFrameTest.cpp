@@ -668,6 +668,13 @@ TEST_F(PlaneFrameTest, ClosingAsksFirstAboutWhatTheActiveScreenShows)
         exercise.m_bMagazinesChanged = TRUE;
         exercise.m_Magazines[0] = CPlaneExercise::kDefaultOrder[1];
         exercise.m_Magazines[1] = CPlaneExercise::kDefaultOrder[0];
+        // A rack already shown holds the order itself: the same swap there.
+        CObList& rack = frame->GetMagazines();
+        if (rack.GetCount() >= 2) {
+            CObject* first = rack.GetAt(0);
+            rack.RemoveAt(0);
+            rack.InsertAt(1, first);
+        }
 
         const int before = m_boxes.Count();
         std::vector<const CRuntimeClass*> shownWhenAsked;
