@@ -13,7 +13,6 @@
 
 #include <QImage>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
