@@ -938,9 +938,8 @@ void RenderJournalEntries(CMainFrame* mainFrame)
         std::fprintf(stderr, "vxscreens: the Life Analyzer's entries could not be shown\n");
         ++g_failed;
     } else {
+        // The demonstration's page to show; the frame captions it.
         harness::SendCommand(frame, ID_HELP_DEMO_INIT);
-        if (!frame->UpdateCaption())
-            view->SetCaption("Things you did Thursday, October 9, 2025");
         CJournalListCtrl& list = view->GetList();
         if (list.GetItemCount() > 1)
             list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

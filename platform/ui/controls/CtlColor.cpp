@@ -62,9 +62,13 @@ void ApplyCtlColorToWidget(CWnd* control, UINT ctlType)
         if (window)
             palette.setColor(QPalette::Base, back);
     }
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
+    // A disabled control keeps the grey text of its disabled state, as the
+    // colour answer only paints controls the user can work with.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
     // Setting an equal palette changes nothing, so a paint that asks again
     // does not schedule another paint.
     if (palette != widget->palette())

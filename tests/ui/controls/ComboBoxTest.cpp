@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/CtlColor.h"
+#include "platform/ui/core/MessageMap.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/draw/Brush.h"
+#include "platform/ui/draw/Dc.h"
 #include "tests/support/ComboBoxTexts.h"
 #include "tests/ui/UiTest.h"
 
@@ -179,6 +185,53 @@ TEST_F(ComboBoxTest, TextsAreWindows1252BothWays)
     CString text;
     combo.GetWindowText(text);
     EXPECT_STREQ(text, "\x80uro");
+}
+
+// Answers the combo box's colour question with black text on white.
+class CColorComboHost : public CWnd {
+public:
+    CColorComboHost() { m_brush.CreateSolidBrush(RGB(255, 255, 255)); }
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd*, UINT)
+    {
+        dc->SetTextColor(RGB(0, 0, 0));
+        dc->SetBkColor(RGB(255, 255, 255));
+        return m_brush;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CBrush m_brush;
+};
+BEGIN_MESSAGE_MAP(CColorComboHost, CWnd)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST(ComboBoxColorTest, ADisabledComboShowsItsTextGreyWhateverItsParentsColours)
+{
+    CColorComboHost host;
+    ASSERT_TRUE(host.Create("host", WS_POPUP | WS_VISIBLE, uitest::Rect(0, 0, 200, 100), nullptr));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VISIBLE, uitest::Rect(10, 10, 150, 80), &host, 901));
+    combo.AddString("December");
+    combo.SetCurSel(0);
+    // The near-black pixels of the selection field's text.
+    const auto darkPixels = [&combo]() {
+        combo.GetWidget()->grab();   // the first paint asks for the colours
+        QCoreApplication::processEvents();
+        const QImage image = combo.GetWidget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                count += qGray(image.pixel(x, y)) < 64;
+        return count;
+    };
+    EXPECT_GT(darkPixels(), 10) << "enabled: the parent's black";
+    combo.EnableWindow(FALSE);
+    EXPECT_EQ(darkPixels(), 0) << "disabled: no black text";
+    host.DestroyWindow();
+    uitest::DeliverPosted();
 }
 
 }   // namespace
