@@ -451,6 +451,12 @@ void RenderPlaneResults(CMainFrame* mainFrame)
     harness::Click(picture, CPlaneResults::kLabelRects[2].CenterPoint());
     Save(mainFrame, "plane-results-swapped");
 
+    // The summary shows the account: both halves stored there first.
+    int choices[3] = {};
+    results->GetTypeChoices(choices);
+    frame->GetExercise().SetSeatChoices(choices);
+    frame->GetExercise().ApplyMagazineOrder(frame->GetAccountDoc());
+    frame->GetExercise().ApplySeatChoices(frame->GetAccountDoc());
     frame->GetExercise().m_bSeatsChanged = FALSE;
     frame->GetExercise().m_bMagazinesChanged = FALSE;
     frame->GoToView(RUNTIME_CLASS(CPlaneEnd), TRUE);
