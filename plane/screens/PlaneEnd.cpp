@@ -95,6 +95,9 @@ void CPlaneEnd::OnInitialUpdate()
     for (int id : kPanels)
         if (auto* panel = dynamic_cast<CSSPNCtrl*>(GetDlgItem(id)))
             panel->SetBackColor(g_StockColors[SC_WHITE_YELLOW]);
+    // Both lists from their first line.
+    m_lbCode.SetTopIndex(0);
+    m_lbInterests.SetTopIndex(0);
     // No control holds the focus: the lists only show.
     SetFocus();
 }
