@@ -111,3 +111,19 @@
 
 // The magazine rack: the frame around its picture.
 #define IDC_MAG_PICTURE 487
+
+// The results: the frame around the picture and the button that lists the
+// interests; the interests dialog with its list in a panel.
+#define IDC_RESULTS_PICTURE 984
+#define IDC_SHOW_INTERESTS 939
+#define IDD_PLANE_INTERESTS 806
+#define IDC_INTERESTS_LIST 750
+#define IDC_INTERESTS_PANEL 871
+// The summary: the code and interests lists and the five panels.
+#define IDC_END_CODE_LIST 494
+#define IDC_END_INTERESTS_LIST 493
+#define IDC_END_PANEL_CODE_HEAD 503
+#define IDC_END_PANEL_INTERESTS_HEAD 502
+#define IDC_END_PANEL_CODE 515
+#define IDC_END_PANEL_INTERESTS 506
+#define IDC_END_PANEL_CODE_TEXT 443

@@ -97,6 +97,9 @@
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
 #include "plane/screens/MagChoice.h"
+#include "plane/screens/PlaneEnd.h"
+#include "plane/screens/PlaneFrame.h"
+#include "plane/screens/PlaneResults.h"
 #include "platform/base/Time.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -403,6 +406,65 @@ void RenderDialogOf(UINT templateId, const char* name, const std::function<void(
         std::fprintf(stderr, "vxscreens: the dialog %s did not open\n", name);
         ++g_failed;
     }
+}
+
+// The Plane Flight results: the code of three seat choices on the types,
+// number 2 dropped on the type of number 1 (which then hangs under the
+// mouse), the interests in magazine order, and the summary.
+void RenderPlaneResults(CMainFrame* mainFrame)
+{
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PLANE);
+    auto* frame = dynamic_cast<CPlaneFrame*>(launcher ? launcher->Open(RUNTIME_CLASS(CMagChoice), -1) : nullptr);
+    if (frame) {
+        const int choices[3] = {93, 94, 92};   // Artistic, Social, Investigative
+        frame->GetExercise().SetSeatChoices(choices);
+        frame->GetExercise().m_bRackTip = FALSE;
+        frame->GetExercise().m_bResultsTip = FALSE;
+        frame->GoToView(RUNTIME_CLASS(CPlaneResults));
+        harness::DeliverPosted();
+    }
+    auto* results = frame ? dynamic_cast<CPlaneResults*>(frame->GetActiveView()) : nullptr;
+    if (!results || !results->GetPictureWnd()) {
+        std::fprintf(stderr, "vxscreens: the plane results could not be shown\n");
+        ++g_failed;
+        mainFrame->CloseAllFrames(FALSE);
+        harness::DeliverPosted();
+        return;
+    }
+    Save(mainFrame, "plane-results");
+
+    CWnd* picture = results->GetPictureWnd();
+    RenderDialogOf(IDD_PLANE_INTERESTS, "plane-interests", [results] {
+        CButton& button = results->GetInterestsButton();
+        CRect rect;
+        button.GetClientRect(&rect);
+        harness::Click(&button, rect.CenterPoint());
+    });
+    RenderDialogOf(CDefinitionPopupDlg::kTemplateId, "plane-results-type",
+                   [picture] { harness::Click(picture, CPlaneResults::kLabelRects[5].CenterPoint()); });
+
+    // Number 2 (on Social) onto Artistic, which carries number 1.
+    const CPoint from = CPlaneResults::kNumberRects[2].CenterPoint();
+    const CPoint to = CPlaneResults::kLabelRects[3].CenterPoint();
+    harness::Drag(picture, from, to, 6);
+    Save(mainFrame, "plane-results-swap");
+    harness::Click(picture, CPlaneResults::kLabelRects[2].CenterPoint());
+    Save(mainFrame, "plane-results-swapped");
+
+    // The summary shows the account: both halves stored there first.
+    int choices[3] = {};
+    results->GetTypeChoices(choices);
+    frame->GetExercise().SetSeatChoices(choices);
+    frame->GetExercise().ApplyMagazineOrder(frame->GetAccountDoc());
+    frame->GetExercise().ApplySeatChoices(frame->GetAccountDoc());
+    frame->GetExercise().m_bSeatsChanged = FALSE;
+    frame->GetExercise().m_bMagazinesChanged = FALSE;
+    frame->GoToView(RUNTIME_CLASS(CPlaneEnd), TRUE);
+    harness::DeliverPosted();
+    Save(mainFrame, "plane-summary");
+
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
 }
 
 void RenderDialog(CDialog& dialog, UINT templateId, const char* name)
@@ -1424,6 +1486,7 @@ int main(int argc, char** argv)
     RenderDefinitionPopup(mainFrame);
     RenderIntroductions(mainFrame);
     RenderMagazineRack(mainFrame);
+    RenderPlaneResults(mainFrame);
     RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);
