@@ -343,7 +343,14 @@ BOOL CFormViewEx::PrepareBackground(CDIB* picture)
         return FALSE;
     MapDIBToPalette(picture, FALSE);
     ComposeBuffer(nullptr);
-    BlitBuffer(nullptr);
+    // A view whose picture control does not exist yet paints the buffer
+    // in its next paint: drawn on the view now, the picture would stay
+    // behind wherever the control and the view's other children leave the
+    // view uncovered.
+    if (m_pPictureWnd)
+        BlitBuffer(nullptr);
+    else
+        Invalidate(FALSE);
     return TRUE;
 }
 
