@@ -108,3 +108,11 @@
 #define IDD_PLANE_RESULTS 803
 #define IDD_PLANE_END 805
 #define IDC_PLANE_ANCHOR 807
+
+// The seat choice: the frame around its picture. The passenger
+// conversation: its dialog, the Stop Listening button and the hint that
+// more text follows below.
+#define IDC_SEAT_PICTURE 482
+#define IDD_PASSENGER_TALK 820
+#define IDC_STOP_LISTENING 1024
+#define IDC_TALK_MORE 995
