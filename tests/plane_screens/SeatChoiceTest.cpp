@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppPaths.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/Sprite.h"
@@ -29,11 +30,14 @@ using namespace planetest;
 
 class SeatChoiceTest : public testing::Test {
 protected:
-    SeatChoiceTest()
+    SeatChoiceTest() : m_oldFolder(GetProgramFolder())
     {
         RegisterPlaneScreens();
         CTestLauncher::RegisterResources();
+        // The conversations are read from the build's system folder.
+        SetProgramFolder(VX_BINARY_DIR);
     }
+    ~SeatChoiceTest() override { SetProgramFolder(m_oldFolder.c_str()); }
 
     // The frame on the seat screen, the numbers where the file puts them.
     // The screen's own timer is taken away: the test sends the ticks.
@@ -88,6 +92,7 @@ protected:
     static CPoint SeatCentre(int seat) { return CSeatScene::kSeats[seat].centre; }
     QImage Picture() { return harness::GrabClient(m_view->GetPictureWnd()); }
 
+    std::string m_oldFolder;
     harness::CScriptedMessageBoxes m_boxes;
     harness::CScriptedDialogs m_dialogs;
     ComponentFrameHost m_host;
@@ -245,6 +250,7 @@ TEST_F(SeatChoiceTest, AClickOnAPassengerShowsWhoItIsAndOnASeatItsConversation)
     EXPECT_FALSE(m_view->IsConversationOpen());
     EXPECT_FALSE(m_view->IsDragging());
     EXPECT_FALSE(m_dialogs.HadUnexpected());
+    EXPECT_EQ(m_boxes.Count(), 0);   // every conversation was there to read
 }
 
 TEST_F(SeatChoiceTest, TheTourOpensTheSixConversationsInTurnWhileTheTimerKeepsTicking)
