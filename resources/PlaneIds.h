@@ -127,3 +127,11 @@
 #define IDC_END_PANEL_CODE 515
 #define IDC_END_PANEL_INTERESTS 506
 #define IDC_END_PANEL_CODE_TEXT 443
+
+// The seat choice: the frame around its picture. The passenger
+// conversation: its dialog, the Stop Listening button and the hint that
+// more text follows below.
+#define IDC_SEAT_PICTURE 482
+#define IDD_PASSENGER_TALK 820
+#define IDC_STOP_LISTENING 1024
+#define IDC_TALK_MORE 995

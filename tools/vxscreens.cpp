@@ -97,9 +97,11 @@
 #include "plane/screens/IntroViewPlaneMags.h"
 #include "plane/screens/IntroViewPlaneSeats.h"
 #include "plane/screens/MagChoice.h"
+#include "plane/screens/PassengerTalkDlg.h"
 #include "plane/screens/PlaneEnd.h"
 #include "plane/screens/PlaneFrame.h"
 #include "plane/screens/PlaneResults.h"
+#include "plane/screens/SeatChoice.h"
 #include "platform/base/Time.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -1154,6 +1156,61 @@ void RenderTipGuide(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// The Plane Flight's seat choice: the cabin at rest with two numbers on
+// seats and one at home, then a conversation open (the rest of the cabin
+// shaded) and its dialog.
+void RenderSeatChoice(CMainFrame* mainFrame)
+{
+    // The conversations, in the program folder's system folder.
+    for (const char* talk : {"RealistTalk.rtf", "InvestTalk.rtf", "ArtistTalk.rtf", "SocialTalk.rtf", "EnterpTalk.rtf",
+                             "ConventTalk.rtf"}) {
+        const QString target = QString(GetProgramFolder()) + "/system/" + talk;
+        QFile::remove(target);
+        QFile::copy(QString(VX_PLANE_TALKS_DIR "/") + talk, target);
+    }
+    CTestLauncher* launcher = CTestLauncher::Get(LAUNCHER_PLANE);
+    auto* frame =
+        launcher ? dynamic_cast<CPlaneFrame*>(launcher->Open(RUNTIME_CLASS(CIntroViewPlaneSeats), -1)) : nullptr;
+    // Without the tip guide's tour, which a new user's first visit starts.
+    if (frame) {
+        frame->GetExercise().m_bSeatTip = FALSE;
+        harness::SendCommand(frame, ID_VIEW_PLANE_SEATS);
+    }
+    CSeatChoice* view = frame ? frame->GetSeatView() : nullptr;
+    if (!view || !view->IsSceneReady()) {
+        std::fprintf(stderr, "vxscreens: the seat choice could not be shown\n");
+        ++g_failed;
+        if (frame)
+            mainFrame->CloseAllFrames(FALSE);
+        return;
+    }
+    const auto inView = [view](CPoint picture) {
+        view->GetPictureWnd()->ClientToScreen(&picture);
+        view->ScreenToClient(&picture);
+        return picture;
+    };
+    harness::Drag(view, inView(CSeatScene::kHomes[0].hit.CenterPoint()), inView(CSeatScene::kSeats[5].centre), 5);
+    harness::Drag(view, inView(CSeatScene::kHomes[1].hit.CenterPoint()), inView(CSeatScene::kSeats[1].centre), 5);
+    harness::PumpFor(20);
+    Save(mainFrame, "plane-seats");
+
+    harness::CScriptedDialogs dialogs;
+    dialogs.AnswerOnce(CPassengerTalkDlg::IDD, [mainFrame](CDialog& talk) {
+        harness::PumpFor(20);
+        Save(mainFrame, "plane-seats-conversation");
+        Save(&talk, "plane-conversation");
+        return IDOK;
+    });
+    harness::Click(view, inView(CSeatScene::kSeats[3].centre));
+    if (dialogs.OpenCount(CPassengerTalkDlg::IDD) == 0) {
+        std::fprintf(stderr, "vxscreens: the passengers' conversation did not open\n");
+        ++g_failed;
+    }
+    frame->GetExercise().m_bSeatsChanged = FALSE;
+    mainFrame->CloseAllFrames(FALSE);
+    harness::DeliverPosted();
+}
+
 // A definition pop-up over the main screen, as a click on a term shows it.
 void RenderDefinitionPopup(CMainFrame* mainFrame)
 {
@@ -1487,6 +1544,7 @@ int main(int argc, char** argv)
     RenderIntroductions(mainFrame);
     RenderMagazineRack(mainFrame);
     RenderPlaneResults(mainFrame);
+    RenderSeatChoice(mainFrame);
     RenderAttributesResults(mainFrame);
     RenderTipGuide(mainFrame);
     RenderRatingScreen(mainFrame);

@@ -22,6 +22,7 @@
 #include "framework/Sprite.h"
 #include "plane/PlaneExercise.h"
 #include "plane/PlaneFrameSite.h"
+#include "plane/screens/SeatScene.h"
 #include "platform/base/ObList.h"
 #include "platform/ui/controls/BitmapButton.h"
 #include "platform/ui/core/CmdUI.h"
@@ -55,6 +56,11 @@ public:
     CSpriteZList& GetRackSprites() { return m_rackSprites; }
     CSpriteZList& GetSeatSprites() { return m_seatSprites; }
     CSpriteZList& GetResultsSprites() { return m_resultsSprites; }
+    // The seat picture's overlays, numbers, passengers, animators and
+    // areas, made once into the seat sprite list by the first seat screen
+    // (mapped to its palette); FALSE when a picture cannot be loaded.
+    BOOL BuildSeatScene(CSpriteZList& list, CFormViewEx* view) { return m_seatScene.Build(list, view); }
+    CSeatScene& GetSeatScene() { return m_seatScene; }
 
     // The exercise's operations as the screens call them.
     int SaveSeatChoices(BOOL bAllowCancel, const char* pszNoun = nullptr);
@@ -158,5 +164,6 @@ private:
     CSpriteZList m_rackSprites;
     CSpriteZList m_seatSprites;
     CSpriteZList m_resultsSprites;
+    CSeatScene m_seatScene;
     CBitmapButton m_showAllButton;
 };

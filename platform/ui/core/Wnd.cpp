@@ -1767,6 +1767,25 @@ BOOL GetCursorPos(POINT* point)
     return TRUE;
 }
 
+BOOL SetCursorPos(int x, int y)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return FALSE;
+    const QPoint p = ClampToClip(QPoint(x, y));
+    QCursor::setPos(p);
+    State().lastMouse = p;
+    return TRUE;
+}
+
+BOOL SetMouseTransparent(CWnd* wnd, BOOL transparent)
+{
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
+    if (!widget)
+        return FALSE;
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, transparent != FALSE);
+    return TRUE;
+}
+
 short GetKeyState(int nVirtKey)
 {
     const Qt::KeyboardModifiers modifiers =

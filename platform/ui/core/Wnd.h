@@ -566,6 +566,14 @@ BOOL ClipCursor(const RECT* screenRect);
 BOOL GetClipCursor(RECT* screenRect);
 // The mouse position in screen coordinates, clamped by ClipCursor.
 BOOL GetCursorPos(POINT* point);
+// Moves the pointer to a screen point (clamped by ClipCursor) where the
+// desktop lets a program move it (X11); FALSE, and the pointer left where
+// it is, elsewhere.
+BOOL SetCursorPos(int x, int y);
+// Lets the mouse through the window to the one below it (its parent), as
+// a static control that sends no notifications does; FALSE without a
+// window.
+BOOL SetMouseTransparent(CWnd* wnd, BOOL transparent);
 // The state of VK_SHIFT, VK_CONTROL or VK_MENU as the key or mouse message
 // being handled had it: negative (the top bit set) while the key is down.
 short GetKeyState(int nVirtKey);

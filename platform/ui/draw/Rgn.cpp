@@ -1,5 +1,8 @@
 #include "platform/ui/draw/Rgn.h"
 
+#include <algorithm>
+#include <cmath>
+
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
     if (IsCreated())
@@ -12,6 +15,32 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 BOOL CRgn::CreateRectRgnIndirect(const RECT* rect)
 {
     return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
+}
+
+BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+{
+    if (IsCreated())
+        return FALSE;
+    SetCreated(true);
+    const int width = std::max(right - left, 0);
+    const int height = std::max(bottom - top, 0);
+    const double rx = std::min(ellipseWidth, width) / 2.0;
+    const double ry = std::min(ellipseHeight, height) / 2.0;
+    QRegion region;
+    for (int row = 0; row < height; ++row) {
+        // The row's inset at the corners: where the corner ellipse meets
+        // the middle of the pixel row.
+        const double fromEdge = std::min(row + 0.5, height - row - 0.5);
+        int inset = 0;
+        if (ry > 0 && fromEdge < ry) {
+            const double dy = (ry - fromEdge) / ry;
+            inset = static_cast<int>(std::lround(rx - rx * std::sqrt(std::max(0.0, 1.0 - dy * dy))));
+        }
+        if (width - 2 * inset > 0)
+            region += QRect(left + inset, top + row, width - 2 * inset, 1);
+    }
+    m_region = region;
+    return TRUE;
 }
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)

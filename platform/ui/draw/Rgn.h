@@ -17,6 +17,9 @@ public:
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const RECT* rect);
     void SetRectRgn(int left, int top, int right, int bottom);
+    // The rectangle with its corners rounded by quarters of an ellipse of
+    // ellipseWidth x ellipseHeight (at most the rectangle's size).
+    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     // this = a op b (for RGN_COPY, a alone); the kind of the result.
     int CombineRgn(const CRgn* a, const CRgn* b, int op);
     int CopyRgn(const CRgn* src) { return CombineRgn(src, nullptr, RGN_COPY); }
