@@ -7,6 +7,7 @@
 #include "framework/ItemHitTest.h"
 #include "framework/MainMenuItems.h"
 #include "framework/Sprite.h"
+#include "framework/Wave.h"
 #include "plane/screens/PassengerTalkDlg.h"
 #include "plane/screens/PlaneArtwork.h"
 #include "plane/screens/PlaneFrame.h"
@@ -139,7 +140,13 @@ void CSeatChoice::OnInitialUpdate()
         anchor->ShowWindow(SW_HIDE);
 }
 
-void CSeatChoice::PrepareSilentWave() {}
+void CSeatChoice::PrepareSilentWave()
+{
+    // The screen holds a sound it never plays: 16 silent samples, made
+    // with the first seat screen and kept until the program ends.
+    static CWave silence;
+    silence.SetPlaying(FALSE);
+}
 
 BOOL CSeatChoice::InitScene()
 {
