@@ -739,10 +739,7 @@ TEST_F(JournalFrameTest, TheFramesOwnMenuReplacesTheMainMenuWhileItIsActive)
 
 TEST_F(JournalFrameTest, ItsCommandsHaveTheirPrompts)
 {
-    const struct {
-        UINT id;
-        const char* text;
-    } prompts[] = {
+    const std::vector<PromptCheck> prompts = {
         {32815, "Close the Journal"},
         {32821, "Add a new entry to the current journal page"},
         {32822, "Delete the selected entry from the current journal page"},
@@ -756,12 +753,7 @@ TEST_F(JournalFrameTest, ItsCommandsHaveTheirPrompts)
         {32846, "Show the list of things you did"},
         {32847, "Analyze all of your entries and show results"},
     };
-    for (const auto& p : prompts) {
-        SCOPED_TRACE(p.id);
-        const StringTableEntry* entry = CResourceTables::FindString(p.id);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_STREQ(entry->text, p.text);
-    }
+    ExpectPrompts(prompts);
 }
 
 }   // namespace

@@ -646,10 +646,7 @@ TEST_F(AttributesFrameTest, TheFramesOwnMenuReplacesTheMainMenuWhileItIsActive)
 
 TEST_F(AttributesFrameTest, ItsCommandsHaveTheirPrompts)
 {
-    const struct {
-        UINT id;
-        const char* text;
-    } prompts[] = {
+    const std::vector<PromptCheck> prompts = {
         {ID_ATTRIBUTES_SAVE, "Save the attributes to disk."},
         {ID_ATTRIBUTES_CLOSE, "Close the attribute selection exercise"},
         {ID_VIEW_ATTRIBUTES_INTRO, "Show the introduction to the Attribute Rating exercise"},
@@ -662,12 +659,7 @@ TEST_F(AttributesFrameTest, ItsCommandsHaveTheirPrompts)
         {ID_ATTRIBUTES_USE_ANALYZER, "Move items to the appropriate  list based on the results from the Life Analyzer"},
         {ID_ATTRIBUTES_UNDO_ANALYZER, "Return items to the lists they were in prior to using Life Analyzer results"},
     };
-    for (const auto& p : prompts) {
-        SCOPED_TRACE(p.id);
-        const StringTableEntry* entry = CResourceTables::FindString(p.id);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_STREQ(entry->text, p.text);
-    }
+    ExpectPrompts(prompts);
     // Demo Init has none.
     EXPECT_EQ(CResourceTables::FindString(ID_HELP_DEMO_INIT), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ResourceTables.h"
 #include "platform/base/String.h"
 #include "platform/ui/core/Menu.h"
 
@@ -39,5 +40,26 @@ inline void ExpectMenu(CMenu* menu, const std::vector<MenuPopupCheck>& popups)
             popup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
             EXPECT_STREQ(text.GetString(), want.text ? want.text : "");
         }
+    }
+}
+
+// A command's status-bar prompt: the string of the same number; a null
+// text says the command has none.
+struct PromptCheck {
+    UINT id;
+    const char* text;
+};
+
+inline void ExpectPrompts(const std::vector<PromptCheck>& prompts)
+{
+    for (const PromptCheck& p : prompts) {
+        SCOPED_TRACE(p.id);
+        const StringTableEntry* entry = CResourceTables::FindString(p.id);
+        if (!p.text) {
+            EXPECT_EQ(entry, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->text, p.text);
     }
 }

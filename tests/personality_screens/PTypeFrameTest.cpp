@@ -986,10 +986,7 @@ TEST_F(PTypeFrameTest, TheFramesOwnMenuReplacesTheMainMenuWhileItIsActive)
 
 TEST_F(PTypeFrameTest, ItsCommandsHaveTheirPrompts)
 {
-    const struct {
-        UINT id;
-        const char* text;
-    } prompts[] = {
+    const std::vector<PromptCheck> prompts = {
         {ID_PTYPE_CLOSE, "Close the Personality Type test"},
         {ID_PTYPE_TEST_COMBO, "debugging stuff"},
         {ID_PTYPE_SAVE, "Save the current test to disk"},
@@ -1006,12 +1003,7 @@ TEST_F(PTypeFrameTest, ItsCommandsHaveTheirPrompts)
         {ID_VIEW_PTYPE_INTRO, "Show the introduction to the Personality Type Test"},
         {ID_VIEW_PTYPE_SUMMARY, "Show the career criteria that results from the Personality Type Test"},
     };
-    for (const auto& p : prompts) {
-        SCOPED_TRACE(p.id);
-        const StringTableEntry* entry = CResourceTables::FindString(p.id);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_STREQ(entry->text, p.text);
-    }
+    ExpectPrompts(prompts);
 }
 
 }   // namespace

@@ -841,10 +841,7 @@ TEST_F(PlaneFrameTest, TheFramesOwnMenuReplacesTheMainMenuWhileItIsActive)
 
 TEST_F(PlaneFrameTest, ItsCommandsHaveTheirPrompts)
 {
-    const struct {
-        UINT id;
-        const char* text;   // null: none
-    } prompts[] = {
+    const std::vector<PromptCheck> prompts = {
         {ID_PLANE_SAVE, "Save the current seat selections"},
         {ID_PLANE_CLOSE, "Close the Plane Flight exercise"},
         {ID_VIEW_PLANE_INTRO, "Show the introduction to the magazine rack"},
@@ -859,16 +856,7 @@ TEST_F(PlaneFrameTest, ItsCommandsHaveTheirPrompts)
         {ID_PLANE_READ_ALL, "Automatically display all the conversations"},
         {ID_PLANE_STOP_TALK, "Stop the conversation"},
     };
-    for (const auto& p : prompts) {
-        SCOPED_TRACE(p.id);
-        const StringTableEntry* entry = CResourceTables::FindString(p.id);
-        if (!p.text) {
-            EXPECT_EQ(entry, nullptr);
-            continue;
-        }
-        ASSERT_NE(entry, nullptr);
-        EXPECT_STREQ(entry->text, p.text);
-    }
+    ExpectPrompts(prompts);
 }
 
 }   // namespace
