@@ -133,7 +133,8 @@ BOOL CRichTextCtrl::OpenTextFile(const char* fileName, CFile* file)
         AfxMessageBox(message.GetString());
         return FALSE;
     }
-    if (!file || !file->Open(path.GetString(), CFile::modeRead | CFile::shareExclusive)) {
+    // Shared: readers of a text nobody writes never turn each other away.
+    if (!file || !file->Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {
         CString message;
         message.Format("Error opening the text file.\r\n%s", path.GetString());
         AfxMessageBox(message.GetString());
