@@ -94,10 +94,13 @@ TEST_F(PassengerTalkDlgTest, TheTextComesFromItsFileAndTheHintShowsWhileMoreLies
         EXPECT_EQ(Shown(dialog, IDC_RICH_TEXT_PLACEHOLDER), false);
         EXPECT_TRUE(Shown(dialog, IDC_TALK_MORE));
         EXPECT_EQ(TextOf(dialog.GetDialogItem(IDC_TALK_MORE)).Left(7), CString("Cont..."));
-        // After a scroll the hint follows what the control tells.
+        // Scrolled to the end, the hint goes; back at the top it returns.
         text.SendMessage(WM_VSCROLL, SB_BOTTOM);
         harness::DeliverPosted();
-        EXPECT_EQ(Shown(dialog, IDC_TALK_MORE), text.GetMoreTextShowCmd() == SW_SHOW);
+        EXPECT_FALSE(Shown(dialog, IDC_TALK_MORE));
+        text.SendMessage(WM_VSCROLL, SB_TOP);
+        harness::DeliverPosted();
+        EXPECT_TRUE(Shown(dialog, IDC_TALK_MORE));
         checked = true;
         return IDOK;
     });

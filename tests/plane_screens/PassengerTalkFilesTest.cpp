@@ -7,6 +7,7 @@
 #include "app/AppPaths.h"
 #include "framework/RichTextCtrl.h"
 #include "platform/ui/core/MessageQueue.h"
+#include "platform/ui/frames/ScrollView.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "vocabulary/AttrTables.h"
 
@@ -38,7 +39,8 @@ protected:
 
 // Each row's conversation: in the build's system folder, read by the rich
 // text control as RTF, a real exchange between the row's two passengers,
-// and longer than the conversation dialog's text area shows at once.
+// longer than the conversation dialog's text area shows at once, and its
+// end reachable by scrolling.
 TEST_F(PassengerTalkFilesTest, EachRowHasAConversationBetweenItsTwoPassengers)
 {
     const struct {
@@ -71,5 +73,14 @@ TEST_F(PassengerTalkFilesTest, EachRowHasAConversationBetweenItsTwoPassengers)
         EXPECT_GE(turns[0], 6);
         EXPECT_GE(turns[1], 6);
         EXPECT_EQ(ctrl.GetMoreTextShowCmd(), SW_SHOW);
+        // Scrolled to the bottom, the end is in view and nothing lies below.
+        ctrl.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        EXPECT_EQ(ctrl.GetMoreTextShowCmd(), SW_HIDE);
+        int top = 0;
+        int height = 0;
+        ASSERT_TRUE(ctrl.GetLineExtent(ctrl.GetLineCount() - 1, &top, &height));
+        RECT client{};
+        ctrl.GetClientRect(&client);
+        EXPECT_LE(top + height, client.bottom);
     }
 }

@@ -311,17 +311,22 @@ namespace {
 
 // The document laid out at the width the text has in the control: the
 // client width, less the vertical scroll bar when the text is taller than
-// the client area.
+// the client area. Trying the full width makes wrapped text shorter for a
+// moment, and the bar's range with it, which pulls a position near the
+// bottom up; the position is put back once the text has its width, or the
+// last lines could never be scrolled into view.
 void LayOut(QTextEdit* edit, bool verticalBar)
 {
     SendPendingResize(edit);
+    QScrollBar* scrollBar = edit->verticalScrollBar();
+    const int position = scrollBar->value();
     QTextDocument* document = edit->document();
     const int width = std::max(edit->width(), 1);
     const int height = edit->height();
     int textWidth = width;
     document->setTextWidth(textWidth);
     if (verticalBar && document->documentLayout()->documentSize().height() > height) {
-        const int bar = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit->verticalScrollBar());
+        const int bar = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar);
         textWidth = std::max(width - bar, 1);
     }
     if (edit->lineWrapColumnOrWidth() != textWidth)
@@ -329,6 +334,8 @@ void LayOut(QTextEdit* edit, bool verticalBar)
     document->setTextWidth(textWidth);
     document->documentLayout()->documentSize();
     SendPendingResize(edit->viewport());
+    if (scrollBar->value() != position)
+        scrollBar->setValue(position);
 }
 
 struct LineRef {

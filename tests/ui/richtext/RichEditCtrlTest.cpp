@@ -231,6 +231,33 @@ TEST_F(RichEditCtrlTest, ScrollMessageScrollsByLines)
     EXPECT_EQ(edit.GetScrollPos(SB_VERT), maxPos + 1 - edit.GetScrollPage(SB_VERT));
 }
 
+// Spaced paragraphs, some of which wrap only at the width the scroll bar
+// leaves them: at the bottom the last line lies inside the client area,
+// however often the lines are asked about afterwards.
+TEST_F(RichEditCtrlTest, BottomShowsTheLastLineOfTextTheBarNarrows)
+{
+    std::string body;
+    for (int i = 0; i < 12; ++i) {
+        body += "\\pard\\sa120 Words";
+        for (int word = 0; word < 12 + i; ++word)
+            body += " x";
+        body += "\\par ";
+    }
+    Load(Rtf(body));
+    edit.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    int maxPos = -1;
+    ASSERT_TRUE(edit.GetScrollRange(SB_VERT, nullptr, &maxPos));
+    const int bottom = maxPos + 1 - edit.GetScrollPage(SB_VERT);
+    RECT client{};
+    edit.GetClientRect(&client);
+    const int last = edit.GetLineCount() - 1;
+    int top = 0;
+    int height = 0;
+    ASSERT_TRUE(edit.GetLineExtent(last, &top, &height));
+    EXPECT_LE(top + height, client.bottom);
+    EXPECT_EQ(edit.GetScrollPos(SB_VERT), bottom);
+}
+
 TEST_F(RichEditCtrlTest, LinesFollowTheLayout)
 {
     Load(Rtf(R"(short\par a paragraph long enough to wrap onto a second line at this width\par )"));
