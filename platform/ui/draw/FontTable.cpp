@@ -17,7 +17,11 @@ struct FaceMapping {
 };
 
 // The faces the program names and their stand-ins. "Symbol" has no
-// metric-compatible free counterpart; its texts are drawn in the serif face.
+// metric-compatible free counterpart; its characters (arrows, Greek,
+// mathematical signs) arrive as their Unicode characters and are drawn in
+// a face that has nearly all of them. The serif faces have few, and the
+// face a missing character falls back to draws the double arrow as "=" at
+// the prompts' sizes.
 constexpr FaceMapping kFaces[] = {
     {"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
     {"MS Shell Dlg", "Liberation Sans", QFont::SansSerif},
@@ -27,7 +31,7 @@ constexpr FaceMapping kFaces[] = {
     {"Times New Roman", "Liberation Serif", QFont::Serif},
     {"Times", "Liberation Serif", QFont::Serif},
     {"MS Serif", "Liberation Serif", QFont::Serif},
-    {"Symbol", "Liberation Serif", QFont::Serif},
+    {"Symbol", "DejaVu Sans", QFont::SansSerif},
     {"Courier New", "Liberation Mono", QFont::Monospace},
     {"Courier", "Liberation Mono", QFont::Monospace},
 };

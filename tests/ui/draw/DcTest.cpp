@@ -6,6 +6,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/draw/Dc.h"
 #include "platform/ui/draw/FontTable.h"
@@ -489,7 +492,7 @@ TEST(FontTableTest, ProgramFacesMapToInstalledStandIns)
     const Case cases[] = {
         {"MS Sans Serif", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},   {"Symbol", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},   {"Symbol", "DejaVu Sans"},
         {"No Such Face", "Liberation Sans"},  {"", "Liberation Sans"},
     };
     for (const Case& c : cases) {
@@ -502,6 +505,48 @@ TEST(FontTableTest, ProgramFacesMapToInstalledStandIns)
         std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", c.face);
         EXPECT_EQ(QFontInfo(CFontTable::MakeFont(lf)).family().toStdString(), c.family);
     }
+}
+
+// The Symbol face's double arrow at the prompts' 10 points, bold: an arrow
+// whose head reaches above and below its two bars, not an "=".
+TEST(FontTableTest, SymbolDoubleArrowDrawsWithItsHead)
+{
+    LOGFONT lf{};
+    lf.lfHeight = -13;
+    lf.lfWeight = FW_BOLD;
+    std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", "Symbol");
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(CFontTable::MakeFont(lf));
+    painter.setPen(Qt::black);
+    painter.drawText(4, 16, QString(QChar(0x21D2)));
+    painter.end();
+    // Rows with a long dark run are the bars; the head is dark beyond them.
+    int firstBar = -1;
+    int lastBar = -1;
+    int firstInk = -1;
+    int lastInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest > 0) {
+            firstInk = firstInk < 0 ? y : firstInk;
+            lastInk = y;
+        }
+        if (longest >= 5) {
+            firstBar = firstBar < 0 ? y : firstBar;
+            lastBar = y;
+        }
+    }
+    ASSERT_GE(firstBar, 0) << "nothing drawn";
+    EXPECT_GT(lastBar, firstBar);
+    EXPECT_LT(firstInk, firstBar);
+    EXPECT_GT(lastInk, lastBar);
 }
 
 TEST(FontTableTest, HeightsAreCharacterOrCellHeightsInPixels)

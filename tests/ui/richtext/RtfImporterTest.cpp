@@ -213,6 +213,7 @@ TEST(RtfImporterTest, InsertJoinsTheCursorsParagraph)
 TEST(RtfImporterTest, SymbolBytesWithoutACharacterAreReplacements)
 {
     EXPECT_EQ(CRtfImporter::SymbolToUnicode(0xB7), u'\u2022');
+    EXPECT_EQ(CRtfImporter::SymbolToUnicode(0xDE), u'\u21D2');
     EXPECT_EQ(CRtfImporter::SymbolToUnicode('p'), u'\u03C0');
     EXPECT_EQ(CRtfImporter::SymbolToUnicode('1'), u'1');
     EXPECT_EQ(CRtfImporter::SymbolToUnicode(0x05), u'\uFFFD');
