@@ -6,17 +6,23 @@
 // it when the test is over.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "app/AppPaths.h"
 #include "app/UserInfo.h"
 #include "app/UserRecord.h"
 #include "app/screens/BkgndFrame.h"
+#include "app/screens/BkgndView.h"
+#include "app/screens/TestButton.h"
 #include "app/screens/UserLoginDlg.h"
 #include "app/screens/VocatrixApp.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupShow.h"
+#include "framework/FormViewEx.h"
 #include "framework/MainFrame.h"
+#include "framework/TipBalloonDlg.h"
+#include "framework/TipGuide.h"
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/frames/View.h"
@@ -81,6 +87,36 @@ protected:
             return nullptr;
         harness::DeliverPosted();
         return Main()->MDIGetActive();
+    }
+
+    // Whether a component button of the main screen shows its box checked
+    // (green ink in the box).
+    bool MainScreenShowsComplete(UINT button)
+    {
+        auto* background = dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame());
+        auto* view = background ? dynamic_cast<CBkgndView*>(background->GetActiveView()) : nullptr;
+        CTestButton* shown = view ? view->GetButton(button) : nullptr;
+        if (!shown)
+            return false;
+        const QImage image = harness::GrabClient(shown);
+        const int top = image.height() - CTestButton::kBoxFromBottom;
+        int green = 0;
+        for (int y = top; y < top + CTestButton::kBoxSize && y < image.height(); ++y)
+            for (int x = CTestButton::kBoxLeft; x < CTestButton::kBoxLeft + CTestButton::kBoxSize; ++x)
+                green += image.pixel(x, y) == qRgb(0x00, 0x80, 0x00);
+        return green > 0;
+    }
+    // A new user's screen opens with its tour: Begin Tips, then Close.
+    static void TakeTheTour(CFormViewEx* view)
+    {
+        CTipGuide* guide = view->GetTipGuide();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_TRUE(guide->IsIntroPending());
+        ASSERT_NE(guide->GetBalloon(), nullptr);
+        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetStripRect().CenterPoint());
+        ASSERT_NE(guide->GetBalloon(), nullptr);
+        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetCloseRect().CenterPoint());
+        EXPECT_FALSE(guide->IsActive());
     }
 
     CVocatrixApp m_app;

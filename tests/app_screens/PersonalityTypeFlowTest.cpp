@@ -254,37 +254,6 @@ protected:
     }
     Bytes DataFile() const { return TempDir::ReadAll(UserFile("ptype.dat")); }
 
-    // Whether the main screen's Personality Type button shows its box
-    // checked (green ink in the box).
-    bool MainScreenShowsComplete()
-    {
-        auto* background = dynamic_cast<CBkgndFrame*>(Main()->GetBackgroundFrame());
-        auto* view = background ? dynamic_cast<CBkgndView*>(background->GetActiveView()) : nullptr;
-        CTestButton* button = view ? view->GetButton(CBkgndView::kPTypeButton) : nullptr;
-        if (!button)
-            return false;
-        const QImage image = harness::GrabClient(button);
-        const int top = image.height() - CTestButton::kBoxFromBottom;
-        int green = 0;
-        for (int y = top; y < top + CTestButton::kBoxSize && y < image.height(); ++y)
-            for (int x = CTestButton::kBoxLeft; x < CTestButton::kBoxLeft + CTestButton::kBoxSize; ++x)
-                green += image.pixel(x, y) == qRgb(0x00, 0x80, 0x00);
-        return green > 0;
-    }
-
-    // A new user's screen opens with its tour: Begin Tips, then Close.
-    static void TakeTheTour(CFormViewEx* view)
-    {
-        CTipGuide* guide = view->GetTipGuide();
-        ASSERT_NE(guide, nullptr);
-        ASSERT_TRUE(guide->IsIntroPending());
-        ASSERT_NE(guide->GetBalloon(), nullptr);
-        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetStripRect().CenterPoint());
-        ASSERT_NE(guide->GetBalloon(), nullptr);
-        harness::Click(guide->GetBalloon(), guide->GetBalloon()->GetCloseRect().CenterPoint());
-        EXPECT_FALSE(guide->IsActive());
-    }
-
     // Brings a row wholly into view as a user does, with Page Down while
     // it is offered and the scroll bar otherwise.
     static void BringIntoView(CPTypeDlg* view, int row)
@@ -393,7 +362,7 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
     const std::set<std::string> firstPossible = PossibleTypesOf(firstScores);
     ASSERT_EQ(firstType.find('X'), std::string::npos) << "the answers give one clear type";
     ASSERT_GT(firstPossible.size(), 1u) << "and others close to it";
-    EXPECT_FALSE(MainScreenShowsComplete());
+    EXPECT_FALSE(MainScreenShowsComplete(CBkgndView::kPTypeButton));
 
     // ---- The main screen's button, the two introductions, the questions.
     PressMainScreenButton(CBkgndView::kPTypeButton);
@@ -563,7 +532,7 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
     // complete.
     ASSERT_TRUE(Command(ID_VIEW_NEXT_SCREEN));
     ASSERT_EQ(Main()->MDIGetActive(), Main()->GetBackgroundFrame());
-    EXPECT_TRUE(MainScreenShowsComplete());
+    EXPECT_TRUE(MainScreenShowsComplete(CBkgndView::kPTypeButton));
 
     // ---- Opened again: the data file is no longer new, so new tests are
     // named in the name dialog.
@@ -687,7 +656,7 @@ TEST_F(PersonalityTypeFlowTest, ANewUsersAnswersReachTheResultsTheAccountAndPtyp
     std::copy(estjWeights.begin(), estjWeights.end(), header.weights.begin());
     EXPECT_EQ(DataFile(), Over(threeTests, File(header, saved1, Saved("Evening", timeEvening, second, true),
                                                 Saved("", 0, unfinished, false))));
-    EXPECT_TRUE(MainScreenShowsComplete());
+    EXPECT_TRUE(MainScreenShowsComplete(CBkgndView::kPTypeButton));
     EXPECT_FALSE(m_boxes.HadUnexpected());
     EXPECT_FALSE(m_dialogs.HadUnexpected());
     EXPECT_EQ(m_boxes.PendingCount(), 0);

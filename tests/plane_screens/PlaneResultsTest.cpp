@@ -3,7 +3,7 @@
 // carries another picks that one up under the mouse until the next
 // release, a short press changes nothing; File Save stores the seat
 // choices, then the magazine order, without Cancel; the interests dialog
-// reorders the interests.
+// reorders the interests; the cursors and where the tips point.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,14 +14,19 @@
 
 #include "app/AccountDoc.h"
 #include "app/screens/TestLauncher.h"
+#include "framework/PointingCursor.h"
 #include "framework/Sprite.h"
+#include "framework/TipGuide.h"
 #include "plane/Magazine.h"
 #include "plane/screens/InterestsDlg.h"
+#include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/MagChoice.h"
+#include "plane/screens/PlaneArtwork.h"
 #include "plane/screens/PlaneFrame.h"
 #include "plane/screens/PlaneResults.h"
 #include "plane/screens/PlaneScreens.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/PlaneIds.h"
@@ -276,6 +281,102 @@ TEST_F(PlaneResultsTest, TheInterestsDialogReordersTheTableBeforeTheRackIsBuilt)
         m_frame->GetExercise().m_bSeatsChanged = FALSE;
         CloseFrame();
     }
+}
+
+TEST_F(PlaneResultsTest, TheHandShowsOverTypeNamesAndTheDragCursorOverPlacedNumbers)
+{
+    ASSERT_TRUE(RegisterPointingCursor());
+    ASSERT_NE(OpenResults(), nullptr);
+    const HCURSOR hand = AfxLoadCursor(IDC_POINTING_HAND);
+    const HCURSOR drag = AfxLoadCursor(IDC_PLANE_DRAG);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(drag, nullptr);
+    const struct {
+        const char* name;
+        CPoint point;
+        HCURSOR cursor;
+    } cases[] = {
+        {"a type's name", LabelAt(kConventional), hand},
+        {"a placed number", NumberAt(kArtistic), drag},
+        {"a type's number place, empty", NumberAt(kConventional), nullptr},
+        {"the picture elsewhere", CPoint(300, 200), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCursor(nullptr);
+        harness::MoveMouse(Picture(), c.point);
+        if (c.cursor) {
+            EXPECT_EQ(GetCursor(), c.cursor);
+        } else {
+            EXPECT_NE(GetCursor(), hand);
+            EXPECT_NE(GetCursor(), drag);
+        }
+    }
+}
+
+// The tips point at the code's prompt, at the first placed number and its
+// type's name in the order Conventional, Realistic, Enterprising,
+// Investigative (those on the right from the other side), and at the
+// interests button; all on the screen.
+TEST_F(PlaneResultsTest, TheTipsPointAtThePromptTheFirstPlacedTypeAndTheButton)
+{
+    struct Case {
+        const char* name;
+        std::array<unsigned, 3> seats;
+        int record;   // whose number and name the tips point at; -1 none
+        int direction;
+    };
+    const Case cases[] = {
+        {"Conventional placed", {96, 93, 94}, kConventional, 0},
+        {"Realistic before Enterprising", {95, 94, 91}, kRealistic, 0},
+        {"Enterprising", {94, 95, 93}, kEnterprising, 0},
+        {"Investigative, from the right", {93, 94, 92}, kInvestigative, 2},
+        {"no code", {93, 97, 92}, -1, 0},
+    };
+    const auto onScreen = [this](const CRect& r) {
+        CRect rect = r;
+        Picture()->ClientToScreen(&rect);
+        return rect;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaneImage image = Image();
+        image.tips = {0, 0, 1};   // the results' tour starts when they are shown
+        image.seats = c.seats;
+        TempDir::WriteAll(m_host.File("plane.dat"), image.Build());
+        m_frame = m_host.Open<CPlaneFrame>(IDR_PLANE_FRAME, RUNTIME_CLASS(CIntroViewPlane));
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->GoToView(RUNTIME_CLASS(CPlaneResults), FALSE);
+        harness::DeliverPosted();
+        CPlaneResults* results = Results();
+        ASSERT_NE(results, nullptr);
+        ASSERT_NE(results->GetTipGuide(), nullptr);
+        ASSERT_TRUE(results->GetTipGuide()->IsActive());
+        const TipEntry* tips = results->GetTips();
+
+        CRect prompt;
+        results->GetPrompt().GetWindowRect(&prompt);
+        EXPECT_EQ(CPoint(tips[0].x, tips[0].y), CPoint(prompt.left + (prompt.Width() / 3) * 2 - 10, prompt.bottom + 5));
+        EXPECT_EQ(tips[0].direction, 2);
+
+        EXPECT_EQ(tips[1].text != nullptr, c.record >= 0);
+        const CRect name = onScreen(CPlaneResults::kLabelRects[c.record >= 0 ? c.record : kConventional]);
+        EXPECT_EQ(CPoint(tips[2].x, tips[2].y), CPoint(name.CenterPoint().x, name.bottom));
+        EXPECT_EQ(tips[2].direction, c.direction);
+        if (c.record >= 0) {
+            const CRect number = onScreen(CPlaneResults::kNumberRects[c.record]);
+            EXPECT_EQ(CPoint(tips[1].x, tips[1].y), CPoint(number.CenterPoint().x, number.bottom));
+            EXPECT_EQ(tips[1].direction, c.direction);
+        }
+
+        CRect button;
+        results->GetInterestsButton().GetWindowRect(&button);
+        EXPECT_EQ(CPoint(tips[3].x, tips[3].y), CPoint(button.CenterPoint().x, button.bottom));
+        EXPECT_EQ(tips[3].direction, 2);
+        m_frame->GetExercise().m_bSeatsChanged = FALSE;
+        CloseFrame();
+    }
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 }   // namespace

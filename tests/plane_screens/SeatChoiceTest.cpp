@@ -2,22 +2,31 @@
 // timer messages: the cabin at rest, the numbers dragged onto seats, home
 // and from seat to seat, the passengers' loops on the timer, the pop-ups,
 // a conversation and the tour with the timer ticking under its dialog,
-// and the shading outside the talking row.
+// the shading outside the talking row, the cursors, File Save and the
+// timer following the frame's activation.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppPaths.h"
 #include "app/screens/TestLauncher.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/Sprite.h"
+#include "plane/screens/IntroViewPlane.h"
 #include "plane/screens/PassengerTalkDlg.h"
+#include "plane/screens/PlaneArtwork.h"
 #include "plane/screens/PlaneFrame.h"
 #include "plane/screens/PlaneScreens.h"
 #include "plane/screens/SeatChoice.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/PlaneIds.h"
 #include "tests/framework/ComponentFrameHost.h"
@@ -332,6 +341,144 @@ TEST_F(SeatChoiceTest, WhileAConversationIsOpenEverythingOutsideItsRowIsShaded)
     EXPECT_GT(changed(atRest, talking, CRect(300, 200, 330, 230)), 400);
     // Afterwards the whole picture is clear again.
     EXPECT_EQ(changed(atRest, Picture(), CRect(20, 300, 60, 340)), 0);
+}
+
+TEST_F(SeatChoiceTest, TheCursorShowsWhatThePointUnderItDoes)
+{
+    ASSERT_NE(Open({97, 97, 95}), nullptr);   // 3 on the Enterprising seat
+    const UINT cursors[] = {IDC_PLANE_PASSENGER, IDC_PLANE_SEAT, IDC_PLANE_DRAG, IDC_PLANE_LISTENING};
+    // The plane cursor shown at a point, 0 for any other.
+    const auto cursorAt = [&](CPoint picture) -> UINT {
+        SetCursor(nullptr);
+        harness::MoveMouse(m_view, InView(picture));
+        for (UINT id : cursors)
+            if (GetCursor() == AfxLoadCursor(id))
+                return id;
+        return 0;
+    };
+    for (UINT id : cursors)
+        ASSERT_NE(AfxLoadCursor(id), nullptr) << id;
+
+    const struct {
+        const char* name;
+        CPoint point;
+        UINT cursor;
+    } resting[] = {
+        {"a number at home", HomeGrip(1), IDC_PLANE_DRAG},
+        {"a vacant seat", SeatCentre(4), IDC_PLANE_SEAT},
+        {"a seat with a number", SeatCentre(0), IDC_PLANE_SEAT},
+        {"a passenger", CPoint(52, 150), IDC_PLANE_PASSENGER},
+        {"the aisle", CPoint(310, 250), 0},
+    };
+    for (const auto& c : resting) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cursorAt(c.point), c.cursor);
+    }
+
+    // A seated number taken away shows the drag cursor while it moves,
+    // over the seat it left too.
+    QWidget* widget = static_cast<CWnd*>(m_view)->GetClientWidget();
+    const auto send = [widget](QEvent::Type type, CPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(p.x, p.y);
+        QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::KeyboardModifiers());
+        QApplication::sendEvent(widget, &event);
+        harness::DeliverPosted();
+    };
+    const CPoint grip = InView(SeatCentre(0));
+    SetCursor(nullptr);
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grip + CPoint(1, 1), Qt::NoButton, Qt::LeftButton);
+    EXPECT_NE(GetCursor(), AfxLoadCursor(IDC_PLANE_DRAG)) << "not yet a drag";
+    send(QEvent::MouseMove, grip + CPoint(6, 2), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(m_view->IsDragging());
+    EXPECT_EQ(GetCursor(), AfxLoadCursor(IDC_PLANE_DRAG));
+    send(QEvent::MouseButtonRelease, grip + CPoint(6, 2), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(m_view->GetMarkerSeat(2), 0);
+
+    // While the Investigative row talks: the listening cursor on its seat,
+    // nothing on other seats and passengers.
+    std::vector<UINT> talking;
+    m_dialogs.AnswerOnce(IDD_PASSENGER_TALK, [&](CDialog&) {
+        for (CPoint p : {SeatCentre(3), SeatCentre(4), CPoint(52, 150), HomeGrip(1)})
+            talking.push_back(cursorAt(p));
+        return IDOK;
+    });
+    Click(SeatCentre(3));
+    EXPECT_EQ(talking, (std::vector<UINT>{IDC_PLANE_LISTENING, 0, 0, IDC_PLANE_DRAG}));
+    EXPECT_EQ(cursorAt(SeatCentre(4)), IDC_PLANE_SEAT);
+}
+
+// File Save on the seats stores the seat section alone: the magazine
+// order's changes stay unsaved. Once the account holds a code it asks
+// first, with Yes and No only.
+TEST_F(SeatChoiceTest, FileSaveStoresTheSeatChoicesAlone)
+{
+    ASSERT_NE(Open({93, 94, 92}), nullptr);
+    CPlaneExercise& exercise = m_frame->GetExercise();
+    std::swap(exercise.m_Magazines[0], exercise.m_Magazines[1]);
+    exercise.m_bMagazinesChanged = TRUE;
+    PlaneImage file;
+    file.tips = {0, 0, 0};
+    file.seats = {93, 94, 92};
+    const auto saved = [&] { return TempDir::ReadAll(m_host.File("plane.dat")); };
+    CAccountDoc* account = m_host.GetAccount();
+
+    // A new account: saved without a question.
+    EXPECT_FALSE(Enabled(m_frame, ID_PLANE_SAVE));
+    DragNumber(SeatCentre(3), SeatCentre(2));   // 3 onto the Realistic seat
+    ASSERT_TRUE(Enabled(m_frame, ID_PLANE_SAVE));
+    harness::SendCommand(m_frame, ID_PLANE_SAVE);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    file.seats = {93, 94, 91};
+    EXPECT_EQ(saved(), file.Build());
+    EXPECT_STREQ(account->m_strOccCodeLetters.GetString(), "ASR");
+    EXPECT_FALSE(exercise.m_bSeatsChanged);
+    EXPECT_TRUE(exercise.m_bMagazinesChanged);
+    EXPECT_FALSE(Enabled(m_frame, ID_PLANE_SAVE));
+
+    // The account has a code now: No keeps the file and forgets the
+    // change; Yes, after the number was let go on its seat again, stores
+    // it.
+    DragNumber(SeatCentre(5), SeatCentre(0));   // 2 onto the Enterprising seat
+    m_boxes.Expect("changes to your Occupational Personality Code (seat selection)", IDNO);
+    harness::SendCommand(m_frame, ID_PLANE_SAVE);
+    EXPECT_EQ(saved(), file.Build());
+    EXPECT_STREQ(account->m_strOccCodeLetters.GetString(), "ASR");
+    EXPECT_FALSE(exercise.m_bSeatsChanged);
+
+    DragNumber(SeatCentre(0), SeatCentre(0) + CPoint(8, 4));
+    m_boxes.Expect("changes to your Occupational Personality Code (seat selection)", IDYES);
+    harness::SendCommand(m_frame, ID_PLANE_SAVE);
+    file.seats = {93, 95, 91};
+    EXPECT_EQ(saved(), file.Build());
+    EXPECT_STREQ(account->m_strOccCodeLetters.GetString(), "AER");
+    EXPECT_FALSE(exercise.m_bSeatsChanged);
+    ASSERT_EQ(m_boxes.Count(), 2);
+    for (const auto& box : m_boxes.Boxes())
+        EXPECT_EQ(box.type & 0xF, static_cast<UINT>(MB_YESNO)) << box.text.GetString();
+    EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_TRUE(exercise.m_bMagazinesChanged);
+    exercise.m_bMagazinesChanged = FALSE;
+}
+
+TEST_F(SeatChoiceTest, TheTimerRunsWhileTheSeatFrameIsTheActiveOne)
+{
+    ASSERT_NE(Open(), nullptr);
+    CPlaneFrame* seats = m_frame;
+    CPlaneFrame* other = m_host.Open<CPlaneFrame>(IDR_PLANE_FRAME, RUNTIME_CLASS(CIntroViewPlane));
+    ASSERT_NE(other, nullptr);
+    harness::DeliverPosted();
+    EXPECT_FALSE(m_view->IsTimerRunning()) << "another frame came to the front";
+    m_host.GetMain()->MDIActivate(seats);
+    EXPECT_TRUE(m_view->IsTimerRunning());
+    // Not while the frame saves or closes.
+    m_host.GetMain()->MDIActivate(other);
+    EXPECT_FALSE(m_view->IsTimerRunning());
+    seats->GetExercise().m_bSaving = TRUE;
+    m_host.GetMain()->MDIActivate(seats);
+    EXPECT_FALSE(m_view->IsTimerRunning());
+    seats->GetExercise().m_bSaving = FALSE;
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 }   // namespace
