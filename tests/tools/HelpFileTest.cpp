@@ -8,10 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,23 +63,8 @@ std::string Hex(UINT value)
 
 struct Context {
     UINT number = 0;
-    std::string what;    // "dialog 811 "Validate Account" (shell.vxrc)"
-    std::string owner;   // the IDs header of the component it belongs to, if any
+    std::string what;   // "dialog 811 "Validate Account" (shell.vxrc)"
 };
-
-// Where the IDs headers name each dialog template (IDD_ names).
-std::map<UINT, std::string> DialogOwners()
-{
-    std::map<UINT, std::string> owners;
-    for (const fs::path& header : FilesOf(kResourcesDir, ".h")) {
-        const std::string name = header.filename().string();
-        std::vector<int> badLines;
-        for (const IdDefine& define : ParseIdDefines(ReadText(header), &badLines))
-            if (define.name.starts_with("IDD_"))
-                owners[static_cast<UINT>(define.value)] = name;
-    }
-    return owners;
-}
 
 void AddMenuItems(const std::vector<CResourceCompiler::MenuItem>& items, const std::string& script,
                   std::map<UINT, Context>& contexts)
@@ -89,10 +72,9 @@ void AddMenuItems(const std::vector<CResourceCompiler::MenuItem>& items, const s
     for (const auto& item : items) {
         AddMenuItems(item.items, script, contexts);
         if (item.items.empty() && item.id > kLastPlainCommand)
-            contexts.try_emplace(
-                item.id + kCommandContextBase,
-                Context{item.id + kCommandContextBase,
-                        "menu item " + std::to_string(item.id) + " \"" + item.text + "\" (" + script + ")", ""});
+            contexts.try_emplace(item.id + kCommandContextBase,
+                                 Context{item.id + kCommandContextBase, "menu item " + std::to_string(item.id) + " \"" +
+                                                                            item.text + "\" (" + script + ")"});
     }
 }
 
@@ -101,7 +83,6 @@ void AddMenuItems(const std::vector<CResourceCompiler::MenuItem>& items, const s
 // and the two contexts of the code's own.
 std::map<UINT, Context> ProgramContexts()
 {
-    const std::map<UINT, std::string> owners = DialogOwners();
     std::map<UINT, Context> contexts;
     for (const fs::path& path : FilesOf(kResourcesDir, ".vxrc")) {
         const std::string script = path.filename().string();
@@ -109,18 +90,16 @@ std::map<UINT, Context> ProgramContexts()
         compiler.AddFile(path.string());
         EXPECT_TRUE(compiler.Errors().empty()) << script << ": " << compiler.Errors().front();
         for (const auto& [id, dialog] : compiler.Dialogs()) {
-            const auto owner = owners.find(id);
             contexts[id + kScreenContextBase] =
-                Context{id + kScreenContextBase,
-                        "dialog " + std::to_string(id) + (dialog.caption.empty() ? "" : " \"" + dialog.caption + "\"") +
-                            " (" + script + ")",
-                        owner == owners.end() ? "" : owner->second};
+                Context{id + kScreenContextBase, "dialog " + std::to_string(id) +
+                                                     (dialog.caption.empty() ? "" : " \"" + dialog.caption + "\"") +
+                                                     " (" + script + ")"};
         }
         for (const auto& [id, menu] : compiler.Menus())
             AddMenuItems(menu.items, script, contexts);
     }
-    contexts[kNoActiveViewContext] = Context{kNoActiveViewContext, "the main frame without an active view", ""};
-    contexts[kSearchSyntaxContext] = Context{kSearchSyntaxContext, "the search text syntax", "BrainstormerIds.h"};
+    contexts[kNoActiveViewContext] = Context{kNoActiveViewContext, "the main frame without an active view"};
+    contexts[kSearchSyntaxContext] = Context{kSearchSyntaxContext, "the search text syntax"};
     return contexts;
 }
 
@@ -161,21 +140,20 @@ std::map<UINT, MapLine> ReadMaps()
 
 std::vector<fs::path> Topics() { return FilesOf(kHelpDir, ".html"); }
 
-// Each context that passes the filter and has no map line, one per line.
-std::string MissingContexts(const std::function<bool(const Context&)>& checked)
+// Each context that has no map line, one per line.
+std::string MissingContexts()
 {
     const std::map<UINT, MapLine> maps = ReadMaps();
     std::string missing;
     for (const auto& [number, context] : ProgramContexts())
-        if (checked(context) && !maps.contains(number))
+        if (!maps.contains(number))
             missing += "\n  " + Hex(number) + ": " + context.what;
     return missing;
 }
 
 // Each link of a topic that leads nowhere: a file the folder lacks, an
-// anchor its target lacks, or an address outside the folder. Links to the
-// pages in `absent` are left alone.
-std::string BrokenLinks(const std::set<std::string>& absent)
+// anchor its target lacks, or an address outside the folder.
+std::string BrokenLinks()
 {
     const std::regex href("href=\"([^\"]*)\"");
     std::string broken;
@@ -190,8 +168,7 @@ std::string BrokenLinks(const std::set<std::string>& absent)
             if (file.find_first_of(":/\\") != std::string::npos) {
                 broken += where + " (not a topic of the folder)";
             } else if (!fs::is_regular_file(path)) {
-                if (!absent.contains(file))
-                    broken += where + " (no such file)";
+                broken += where + " (no such file)";
             } else if (hash != std::string::npos) {
                 const std::string anchor = target.substr(hash + 1);
                 const std::string targetText = ReadText(path);
@@ -244,31 +221,13 @@ TEST(HelpFileTest, IndexListsTheTopicsKeywords)
     EXPECT_EQ(ReadText(dir.File("index.html")), ReadText(fixture / "index.html"));
 }
 
-// The shell's, the framework's, the Personality Type's and the Plane
-// Flight's contexts: all but those of the screens that the Career
-// Brainstormer's, the Attribute Ratings' and the Life Analyzer's IDs
-// headers name, whose topics and section pages this folder does not hold
-// yet.
-const std::set<std::string> kOtherComponentsHeaders = {"BrainstormerIds.h", "AttributesIds.h", "AnalyzerIds.h"};
-const std::set<std::string> kOtherComponentsSections = {"brainstormer.html", "attributes.html", "analyzer.html"};
-
-TEST(HelpFileTest, CoversTheShellFrameworkPersonalityTypeAndPlaneFlight)
+// Every context the program can ask for has a topic, and every link
+// between topics leads somewhere.
+TEST(HelpFileTest, CoversEveryContext)
 {
-    const std::string missing =
-        MissingContexts([](const Context& context) { return !kOtherComponentsHeaders.contains(context.owner); });
+    const std::string missing = MissingContexts();
     EXPECT_TRUE(missing.empty()) << "contexts without a topic:" << missing;
-    const std::string broken = BrokenLinks(kOtherComponentsSections);
-    EXPECT_TRUE(broken.empty()) << "links that lead nowhere:" << broken;
-}
-
-// Disabled until the folder holds the Career Brainstormer's, the Attribute
-// Ratings' and the Life Analyzer's topics (brainstormer.map, attributes.map,
-// analyzer.map and their section pages); it then replaces the test above.
-TEST(HelpFileTest, DISABLED_CoversEveryContext)
-{
-    const std::string missing = MissingContexts([](const Context&) { return true; });
-    EXPECT_TRUE(missing.empty()) << "contexts without a topic:" << missing;
-    const std::string broken = BrokenLinks({});
+    const std::string broken = BrokenLinks();
     EXPECT_TRUE(broken.empty()) << "links that lead nowhere:" << broken;
 }
 
