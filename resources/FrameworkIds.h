@@ -96,8 +96,7 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define ID_PRODUCT_SUPPORT 32773
 
 // The framework's standard commands that the resources carry (the window
-// layer names Save, Exit and Toolbar itself).
-#define ID_FILE_PRINT 57607
+// layer names Save, Print, Exit and Toolbar itself).
 #define ID_APP_ABOUT 57664
 #define ID_HELP_INDEX 57666
 #define ID_HELP_FINDER 57667

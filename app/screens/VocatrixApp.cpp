@@ -22,6 +22,7 @@
 #include "framework/CurrentAccount.h"
 #include "framework/MainFrame.h"
 #include "framework/PointingCursor.h"
+#include "framework/PrintFolderSetting.h"
 #include "generated/FrameworkPictures.h"
 #include "generated/FrameworkResources.h"
 #include "generated/ShellResources.h"
@@ -140,6 +141,7 @@ BOOL CVocatrixApp::InitInstance()
     if (!ReadInstallation(&oohBaseUrl))
         return FALSE;
     SetOohBaseUrl(oohBaseUrl);
+    UseInstallationPrintFolder();
     if (!RegisterBrowserSettings())
         return FALSE;
     g_bDeferredMsgQueueActive = FALSE;

@@ -56,6 +56,8 @@ QString ToQString(const char* text, int count)
 
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
+COLORREF RgbToColor(unsigned rgb) { return RGB((rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu); }
+
 }   // namespace
 
 CDC::CDC() : m_defaultBitmap()
@@ -86,6 +88,7 @@ BOOL CDC::DeleteDC()
         return FALSE;
     m_hDC = nullptr;
     m_surface = nullptr;
+    m_sink = nullptr;
     m_state = State();
     m_state.pen = static_cast<CPen*>(CGdiObject::GetStockObject(BLACK_PEN));
     m_state.brush = static_cast<CBrush*>(CGdiObject::GetStockObject(WHITE_BRUSH));
@@ -98,8 +101,24 @@ BOOL CDC::DeleteDC()
 void CDC::AttachSurface(QImage* surface)
 {
     m_surface = surface;
+    m_sink = nullptr;
     m_state.bitmap = nullptr;
     m_hDC = surface ? this : nullptr;
+}
+
+void CDC::AttachSink(CDrawSink* sink)
+{
+    m_sink = sink;
+    m_surface = nullptr;
+    m_state.bitmap = nullptr;
+    m_hDC = sink ? this : nullptr;
+}
+
+QRect CDC::DeviceBounds() const
+{
+    if (m_surface)
+        return m_surface->rect();
+    return m_sink ? m_sink->Bounds() : QRect();
 }
 
 namespace {
@@ -224,8 +243,8 @@ void CDC::DPtoLP(RECT* rect) const { DPtoLP(reinterpret_cast<POINT*>(rect), 2); 
 int CDC::GetDeviceCaps(int index) const
 {
     switch (index) {
-    case HORZRES: return m_surface ? m_surface->width() : 0;
-    case VERTRES: return m_surface ? m_surface->height() : 0;
+    case HORZRES: return DeviceBounds().width();
+    case VERTRES: return DeviceBounds().height();
     case BITSPIXEL: return 32;
     case PLANES: return 1;
     case NUMCOLORS: return -1;
@@ -277,9 +296,9 @@ QRect CDC::ToDevice(const RECT& r) const
 
 QRegion CDC::Drawable() const
 {
-    if (!m_surface)
+    if (!HasTarget())
         return QRegion();
-    const QRegion bounds(m_surface->rect());
+    const QRegion bounds(DeviceBounds());
     return m_state.hasClip ? bounds.intersected(m_state.clip) : bounds;
 }
 
@@ -357,6 +376,13 @@ BOOL CDC::RestoreDC(int savedDC)
 
 void CDC::SolidFill(const QRegion& area, unsigned rgb)
 {
+    if (m_sink) {
+        const QRegion drawable = Drawable();
+        for (const QRect& r : area)
+            if (drawable.intersects(r))
+                m_sink->Fill(r, RgbToColor(rgb), drawable);
+        return;
+    }
     if (!m_surface)
         return;
     const QRegion target = area.intersected(Drawable());
@@ -372,13 +398,20 @@ void CDC::SolidFill(const QRegion& area, unsigned rgb)
 
 void CDC::PatternFill(const QRegion& area, const CBrush* brush, DWORD rop)
 {
-    if (!m_surface)
+    if (!HasTarget())
         return;
     const bool pattern = UsesPattern(rop);
     if (pattern && (!brush || brush->IsNull()))
         return;
     const unsigned text = ColorToRgb(m_state.textColor);
     const unsigned bk = ColorToRgb(m_state.bkColor);
+    if (m_sink) {
+        // Paper takes plain fills; a pattern prints in its first pixel's
+        // colour, and operations that read the page draw nothing.
+        if (rop == PATCOPY)
+            SolidFill(area, brush->PixelAt(0, 0, text, bk));
+        return;
+    }
     const bool mono = m_state.bitmap && m_state.bitmap->IsMonochrome();
     const QRegion target = area.intersected(Drawable());
     const QRect bounds = target.boundingRect();
@@ -424,6 +457,13 @@ void CDC::FrameRect(const RECT* rect, CBrush* brush)
     const QRect r = ToDevice(*rect);
     if (r.isEmpty())
         return;
+    if (m_sink) {
+        if (brush && !brush->IsNull())
+            m_sink->Frame(r,
+                          RgbToColor(brush->PixelAt(0, 0, ColorToRgb(m_state.textColor), ColorToRgb(m_state.bkColor))),
+                          Drawable());
+        return;
+    }
     QRegion frame(r);
     frame = frame.subtracted(r.adjusted(1, 1, -1, -1));
     FillDevice(frame, brush);
@@ -568,7 +608,7 @@ COLORREF CDC::GetPixel(int x, int y) const
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
     const QPoint p = ToDevice(x, y);
-    if (!Drawable().contains(p))
+    if (!m_surface || !Drawable().contains(p))
         return 0xFFFFFFFFu;
     SyncFromDib(QRect(p, QSize(1, 1)));
     Row(*m_surface, p.y())[p.x()] = kOpaque | ColorToRgb(color);
@@ -585,6 +625,8 @@ CPoint CDC::MoveTo(int x, int y)
 
 void CDC::PlotPen(int x, int y, const QRegion& drawable)
 {
+    if (!m_surface)
+        return;
     // A pen wider than one pixel is a square of its width around the point.
     const int w = m_state.pen->GetWidth();
     const unsigned rgb = kOpaque | ColorToRgb(m_state.pen->GetColor());
@@ -606,7 +648,14 @@ BOOL CDC::LineTo(int x, int y)
     const QPoint a = ToDevice(m_state.position.x, m_state.position.y);
     const QPoint b = ToDevice(x, y);
     m_state.position = CPoint(x, y);
-    if (!m_surface || m_state.pen->IsNull())
+    if (m_state.pen->IsNull())
+        return TRUE;
+    if (m_sink) {
+        if (a != b)
+            m_sink->Line(a, b, m_state.pen->GetWidth(), m_state.pen->GetColor(), Drawable());
+        return TRUE;
+    }
+    if (!m_surface)
         return TRUE;
     const QRegion drawable = Drawable();
     int x0 = a.x(), y0 = a.y();
@@ -702,6 +751,10 @@ void CDC::DrawTextLine(int x, int top, const QString& line, const QRegion& clip)
                   ColorToRgb(m_state.bkColor));
     if (line.isEmpty())
         return;
+    if (m_sink) {
+        m_sink->Text(QPoint(x, top), line, *TextFont(), m_state.textColor, clip);
+        return;
+    }
     // Glyphs may reach a little beyond their advance (italics, overhangs).
     const int height = fm.ascent() + fm.descent();
     const QRect bounds = QRect(x - height, top - height, fm.horizontalAdvance(line) + 2 * height, 3 * height)
@@ -721,7 +774,7 @@ void CDC::DrawTextLine(int x, int top, const QString& line, const QRegion& clip)
 
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
-    if (!m_hDC || !m_surface)
+    if (!m_hDC || !HasTarget())
         return FALSE;
     const QString line = ToQString(text, count);
     const QFontMetrics fm(TextFont()->GetQFont());
@@ -822,7 +875,7 @@ int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
         rect->bottom = rect->top + total;
         return total;
     }
-    if (!m_hDC || !m_surface)
+    if (!m_hDC || !HasTarget())
         return 0;
 
     int top = box.top;
@@ -882,7 +935,7 @@ int CDC::LayoutTabs(const QString& text, int tabCount, const int* tabStops, int 
 
 CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const int* tabStops, int tabOrigin)
 {
-    if (!m_hDC || !m_surface)
+    if (!m_hDC || !HasTarget())
         return CSize();
     std::vector<std::pair<int, QString>> runs;
     const int width =

@@ -18,6 +18,13 @@
 // RC_PALETTE, NUMCOLORS -1 and SIZEPALETTE 0, a selected palette changes
 // no colour and realizing it changes no entry. A memory DC with an 8-bit
 // DIB section selected draws into the section's indexes (see Bitmap.h).
+//
+// A printer DC has no raster: it attaches a drawing sink (CDrawSink) and
+// answers its own device capabilities. The DC still lays out text, tabs,
+// word breaks and alignment itself and measures with the same fonts, so
+// what a report measures is what reaches the page; the sink only gets the
+// finished pieces (text runs, filled and framed rectangles, pen lines) in
+// device coordinates.
 #include <QImage>
 #include <QRegion>
 #include <utility>
@@ -120,6 +127,13 @@ enum : int {
     LOGPIXELSX = 88,
     LOGPIXELSY = 90,
     SIZEPALETTE = 104,
+    // Printers: the paper's size and the printable area's offset from the
+    // paper's top-left corner, in device pixels. HORZRES and VERTRES are
+    // the printable area's size.
+    PHYSICALWIDTH = 110,
+    PHYSICALHEIGHT = 111,
+    PHYSICALOFFSETX = 112,
+    PHYSICALOFFSETY = 113,
 };
 enum : int { RC_BITBLT = 0x0001, RC_PALETTE = 0x0100, RC_DI_BITMAP = 0x0080, RC_STRETCHBLT = 0x0800 };
 
@@ -137,6 +151,26 @@ struct TEXTMETRIC {
     BYTE tmStruckOut;
     BYTE tmPitchAndFamily;
     BYTE tmCharSet;
+};
+
+// What a DC without a raster draws into. Coordinates are device pixels;
+// clip is what may be drawn (the page within the DC's clip region).
+class CDrawSink {
+public:
+    virtual ~CDrawSink() = default;
+    // The device area that can be drawn: the printable area.
+    virtual QRect Bounds() const = 0;
+    // One run of text (no tabs, no line breaks) with its cell's top-left
+    // corner at topLeft, in the font and colour given.
+    virtual void Text(const QPoint& topLeft, const QString& text, const CFont& font, COLORREF color,
+                      const QRegion& clip) = 0;
+    // A rectangle filled with one colour.
+    virtual void Fill(const QRect& rect, COLORREF color, const QRegion& clip) = 0;
+    // A one-pixel border just inside the rectangle.
+    virtual void Frame(const QRect& rect, COLORREF color, const QRegion& clip) = 0;
+    // A line from one point to the other, the end point left out, drawn
+    // with a square pen of the width (its centre on the line).
+    virtual void Line(const QPoint& from, const QPoint& to, int width, COLORREF color, const QRegion& clip) = 0;
 };
 
 class CDC {
@@ -193,7 +227,10 @@ public:
     void DPtoLP(POINT* points, int count = 1) const;
     void DPtoLP(RECT* rect) const;
 
-    int GetDeviceCaps(int index) const;
+    // A printer DC answers its page's capabilities (see the list above).
+    virtual int GetDeviceCaps(int index) const;
+    // TRUE for a printer's DC.
+    BOOL IsPrinting() const { return m_sink != nullptr; }
 
     // Palettes. Every DC starts with the default palette. Selecting returns
     // the palette selected before (null for a palette not made);
@@ -301,6 +338,9 @@ protected:
     // attached.
     void AttachSurface(QImage* surface);
     QImage* GetSurface() const { return m_surface; }
+    // For printer DCs: the sink that receives the drawing, or null. It must
+    // stay alive while it is attached; a DC has a surface or a sink.
+    void AttachSink(CDrawSink* sink);
 
 private:
     struct State {
@@ -347,8 +387,13 @@ private:
     template <typename Source>
     void DrawPixels(const QRect& target, DWORD rop, Source source);
 
+    // The surface's or the sink's area, in device pixels.
+    QRect DeviceBounds() const;
+    bool HasTarget() const { return m_surface || m_sink; }
+
     HDC m_hDC = nullptr;
     QImage* m_surface = nullptr;
+    CDrawSink* m_sink = nullptr;
     CBitmap m_defaultBitmap;
     State m_state;
     std::vector<State> m_saved;

@@ -1,9 +1,16 @@
 #include "platform/ui/frames/View.h"
 
+#include <memory>
+#include <string>
+
+#include "platform/base/MessageBox.h"
 #include "platform/ui/draw/PaintDC.h"
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/DocTemplate.h"
 #include "platform/ui/frames/FrameWnd.h"
+#include "platform/ui/print/PrintDestination.h"
+#include "platform/ui/print/PrintInfo.h"
+#include "platform/ui/print/PrinterDC.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -92,4 +99,79 @@ LRESULT CView::OnInitialUpdateMsg(WPARAM, LPARAM)
     m_bInitialUpdateDone = TRUE;
     OnInitialUpdate();
     return 0;
+}
+
+namespace {
+
+constexpr const char kPrintFailedMessage[] = "The report could not be printed. Check the printer and print again.";
+
+}   // namespace
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* info)
+{
+    // Without a known last page only the first page is printed.
+    if (info)
+        info->m_bContinuePrinting = info->GetMaxPage() != CPrintInfo::kUnknownMaxPage || info->m_nCurPage == 1;
+}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (!info)
+        return FALSE;
+    // There is no print dialog: the job always goes to the default
+    // printer, whether or not the preview switch asks for that.
+    std::string problem;
+    std::unique_ptr<CPrinterDC> printer = OpenDefaultPrinter(&problem);
+    if (!printer) {
+        AfxMessageBox(problem.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    info->SetPrinter(std::move(printer));
+    return TRUE;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info) || !info.GetPrinter())
+        return;
+    std::unique_ptr<CPrinterDC> dc = info.TakePrinter();
+    CString docName;
+    if (m_pDocument)
+        docName = m_pDocument->GetTitle();
+    if (dc->StartDoc(docName) <= 0) {
+        AfxMessageBox(kPrintFailedMessage, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    OnBeginPrinting(dc.get(), &info);
+    bool failed = false;
+    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage(); ++info.m_nCurPage) {
+        info.m_bContinuePrinting = TRUE;
+        OnPrepareDC(dc.get(), &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        info.m_rectDraw.SetRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+        if (dc->StartPage() <= 0) {
+            failed = true;
+            break;
+        }
+        OnPrint(dc.get(), &info);
+        if (dc->EndPage() <= 0) {
+            failed = true;
+            break;
+        }
+    }
+    OnEndPrinting(dc.get(), &info);
+    if (failed)
+        dc->AbortDoc();
+    if (failed || dc->EndDoc() <= 0)
+        AfxMessageBox(kPrintFailedMessage, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -11,11 +11,21 @@
 // invalidates the view); WM_PAINT draws with OnDraw through a CPaintDC.
 // The frame tells its views about activation (OnActivateView) and about
 // the frame's own activation (OnActivateFrame).
+//
+// Printing: OnFilePrint is the framework's print command; a view that
+// prints maps ID_FILE_PRINT to it (ON_COMMAND(ID_FILE_PRINT,
+// CView::OnFilePrint)) or calls it. The loop: OnPreparePrinting (which
+// calls DoPreparePrinting to get the printer; FALSE ends the job before
+// it starts), OnBeginPrinting, then for each page from the first:
+// OnPrepareDC (which may clear the info's m_bContinuePrinting: the job
+// ends before that page), the page starts, OnPrint, the page ends; finally
+// OnEndPrinting and the end of the document.
 #include "platform/base/Document.h"
 #include "platform/ui/core/Wnd.h"
 
 class CDC;
 class CFrameWnd;
+class CPrintInfo;
 
 class CView : public CWnd, public IDocumentView {
     DECLARE_DYNAMIC(CView)
@@ -43,6 +53,23 @@ public:
     // The view's frame was activated (WA_ACTIVE) or deactivated
     // (WA_INACTIVE).
     virtual void OnActivateFrame(UINT nState, CFrameWnd* frame);
+
+    // The print protocol (see above). The base OnPreparePrinting answers
+    // DoPreparePrinting's result; the base OnPrepareDC lets a job whose
+    // last page is unknown print its first page only; the base OnPrint
+    // draws the view (OnDraw); the others do nothing.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // info is null when the DC is not a printer's.
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // Prepares the printer of the job: the desktop's default printer (or
+    // the installation's PDF folder; PrintDestination.h), without a print
+    // dialog. With none, tells the user so and answers FALSE.
+    BOOL DoPreparePrinting(CPrintInfo* info);
+    // The print command: runs the loop.
+    void OnFilePrint();
 
     // TRUE once WM_INITIALUPDATE has reached the view.
     BOOL HasHadInitialUpdate() const { return m_bInitialUpdateDone; }

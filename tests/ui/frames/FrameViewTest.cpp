@@ -12,6 +12,8 @@
 #include "platform/ui/frames/CreateContext.h"
 #include "platform/ui/frames/FrameWnd.h"
 #include "platform/ui/frames/View.h"
+#include "platform/ui/harness/RecordingPrinterDC.h"
+#include "platform/ui/harness/TestHarness.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -62,6 +64,21 @@ public:
     std::string Name() const override { return "second"; }
 };
 IMPLEMENT_DYNCREATE(CFvSecondView, CFvFirstView)
+
+// Takes the print command.
+class CFvPrintingView : public CFvFirstView {
+    DECLARE_DYNCREATE(CFvPrintingView)
+public:
+    std::string Name() const override { return "printing"; }
+    void OnDraw(CDC* dc) override { dc->TextOut(0, 0, CString("printed view")); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CFvPrintingView, CFvFirstView)
+BEGIN_MESSAGE_MAP(CFvPrintingView, CFvFirstView)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+END_MESSAGE_MAP()
 
 // A bar 30 pixels tall.
 class CFvBar : public CControlBar {
@@ -213,3 +230,17 @@ TEST_F(FrameViews, ControlBarsStackAtTheTopAndTheToolbarCommandShowsAndHidesThem
 }
 
 }   // namespace
+
+TEST_F(FrameViews, ThePrintCommandReachesTheActiveViewThatTakesIt)
+{
+    harness::CRecordedPrinting printing;
+    EXPECT_FALSE(harness::SendCommand(frame, ID_FILE_PRINT));
+    EXPECT_EQ(printing.JobCount(), 0);
+
+    ASSERT_NE(SwitchTo(RUNTIME_CLASS(CFvPrintingView)), nullptr);
+    EXPECT_TRUE(harness::SendCommand(frame, ID_FILE_PRINT));
+    ASSERT_EQ(printing.JobCount(), 1);
+    EXPECT_EQ(printing.Job(0).docName, "Plan");
+    ASSERT_EQ(printing.Job(0).pages.size(), 1u);
+    EXPECT_NE(printing.Job(0).pages[0].FindText("printed view"), nullptr);
+}
