@@ -161,3 +161,18 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define IDC_WEIGHT_ZERO 769
 #define IDC_WEIGHT_MINUS1 767
 #define IDC_WEIGHT_MINUS2 768
+
+// The print-specification dialogs: which test results go on paper, and
+// which career titles (all, the top count, or a minimum star rating).
+#define IDD_RESULTS_PRINT 808
+#define IDC_PRINT_PLANE 1020
+#define IDC_PRINT_PTYPE 1021
+#define IDC_PRINT_ATTRIBUTES 1022
+#define IDC_PRINT_JOURNAL 1023
+#define IDD_CAREER_LIST_PRINT 822
+#define IDC_PRINT_ALL_TITLES 914
+#define IDC_PRINT_TOP 915
+#define IDC_PRINT_TOP_COUNT 920
+#define IDC_PRINT_3_STARS 921
+#define IDC_PRINT_2_STARS 922
+#define IDC_PRINT_1_STAR 924

@@ -72,10 +72,12 @@
 #include "brainstormer/screens/SearchPropSheet.h"
 #include "brainstormer/screens/SearchResults.h"
 #include "brainstormer/screens/SearchView.h"
+#include "framework/CareerListPrintDlg.h"
 #include "framework/CurrentAccount.h"
 #include "framework/DefinitionPopupDlg.h"
 #include "framework/MainFrame.h"
 #include "framework/PropertySheetPlus.h"
+#include "framework/ResultsPrintDlg.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "framework/ToolbarSetups.h"
@@ -610,6 +612,19 @@ void RenderCareerDescription()
     CSearchResults view;
     CDemoCareerInfoDlg description(&view, rows);
     RenderDialog(description, CCareerInfoDlg::IDD, "career-description");
+}
+
+// The print-specification dialogs: the test results of a user who has
+// done all but the Attribute Ratings, and a career list of 35 titles none
+// of which has three stars.
+void RenderPrintDialogs(CWnd* mainWnd)
+{
+    CResultsPrintDlg results(TRUE, TRUE, FALSE, TRUE, mainWnd);
+    RenderDialog(results, CResultsPrintDlg::IDD, "print-test-results");
+    CCareerListPrintDlg careers(mainWnd);
+    careers.m_nListCount = 35;
+    careers.m_b3StarAvail = FALSE;
+    RenderDialog(careers, CCareerListPrintDlg::IDD, "print-career-list");
 }
 
 void RenderShellDialogs(CVocatrixApp& app, CWnd* mainWnd)
@@ -1557,6 +1572,7 @@ int main(int argc, char** argv)
     RenderJournalEntries(mainFrame);
     RenderJournalAnalysis(mainFrame);
     RenderJournalDialogs(mainFrame);
+    RenderPrintDialogs(mainFrame);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

@@ -43,6 +43,7 @@
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
 #include "tests/analyzer/JournalImage.h"
+#include "tests/analyzer_screens/JournalEntryInput.h"
 #include "tests/app_screens/NewUserSession.h"
 #include "tests/support/ListDrag.h"
 #include "tests/support/TempDir.h"
@@ -51,6 +52,8 @@
 namespace {
 
 using namespace journal_image;
+using journal_entry_input::DragSlider;
+using journal_entry_input::Pick;
 
 constexpr const char* kUser = "Ana Moreno";
 constexpr int kDialogStayed = 4242;   // a dialog that did not close itself
@@ -182,24 +185,6 @@ protected:
             harness::ClickControl(&dlg, IDOK);
             return dlg.GetPendingModalResult().value_or(kDialogStayed);
         });
-    }
-    static void Pick(CListBox& list, const std::vector<const char*>& names)
-    {
-        for (const char* name : names) {
-            const int index = list.FindStringExact(-1, name);
-            ASSERT_GE(index, 0) << name;
-            list.SetTopIndex(index);
-            CRect line;
-            list.GetItemRect(index, &line);
-            harness::Click(&list, line.CenterPoint());
-        }
-    }
-    static void DragSlider(CJournalEntryDlg& dlg, int rating)
-    {
-        CSliderCtrl& slider = dlg.GetRatingSlider();
-        const CPoint from = slider.GetThumbRect().CenterPoint();
-        harness::Drag(&slider, from, CPoint(slider.PositionToX(rating), from.y));
-        EXPECT_EQ(slider.GetPos(), rating);
     }
 
     // The New Date dialog: the year, month and day boxes moved with the

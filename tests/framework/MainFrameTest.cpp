@@ -27,6 +27,7 @@
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/FrameworkIds.h"
 #include "tests/framework/MenuChecks.h"
+#include "tests/framework/ProgramMainFrame.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -550,16 +551,8 @@ TEST_F(MainFrameTest, HidingTheToolbarTipForgetsIt)
 {
     CMainFrame* main = CreateMain();
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(ShowPrintResultsTip(main));
     CMainToolBar& bar = main->GetToolBar();
-    const CMainToolBar::TipSpec tips[] = {
-        {"Log Out Current User", 33074}, {nullptr, 0}, {"Print Test Results", 33056}, {nullptr, 0}, {nullptr, 0}};
-    const UINT ids[] = {33074, 0, 33056, 0, ID_TOOLBAR_HELP_SLOT};
-    const CMainToolBar::PlaceholderSpec gaps[] = {{1, 14}, {3, 14}, {-1, 0}};
-    ASSERT_TRUE(bar.SetupToolbar(2, ids, 5, tips, gaps, nullptr, nullptr, nullptr, 4));
-    CRect button;
-    bar.GetItemRect(2, &button);
-    bar.ShowHoverTip(button.CenterPoint());
-    ASSERT_TRUE(bar.GetTipWnd().IsTipShown());
     // The tip lies on the main frame, above its other windows.
     EXPECT_EQ(bar.GetTipWnd().GetParent(), main);
     main->HideToolbarTip();

@@ -42,6 +42,26 @@ inline int NextScreenImage(CMainToolBar& bar)
     return image;
 }
 
+// The main screen's toolbar buttons set up and the hover tip shown over
+// the Print Test Results button; false when it did not show.
+inline bool ShowPrintResultsTip(CMainFrame* main)
+{
+    CMainToolBar& bar = main->GetToolBar();
+    const CMainToolBar::TipSpec tips[] = {{"Log Out Current User", ID_USER_LOGOUT},
+                                          {nullptr, 0},
+                                          {"Print Test Results", ID_USER_PRINT_RESULTS},
+                                          {nullptr, 0},
+                                          {nullptr, 0}};
+    const UINT ids[] = {ID_USER_LOGOUT, 0, ID_USER_PRINT_RESULTS, 0, ID_TOOLBAR_HELP_SLOT};
+    const CMainToolBar::PlaceholderSpec gaps[] = {{1, 14}, {3, 14}, {-1, 0}};
+    if (!bar.SetupToolbar(2, ids, 5, tips, gaps, nullptr, nullptr, nullptr, 4))
+        return false;
+    CRect button;
+    bar.GetItemRect(2, &button);
+    bar.ShowHoverTip(button.CenterPoint());
+    return bar.GetTipWnd().IsTipShown() != FALSE;
+}
+
 inline void CloseProgramMainFrame(CWinApp& app, CMainFrame* main)
 {
     if (main && IsWindow(main->GetSafeHwnd()))

@@ -63,11 +63,14 @@ void ApplyCtlColorToWidget(CWnd* control, UINT ctlType)
             palette.setColor(QPalette::Base, back);
     }
     // A disabled control keeps the grey text of its disabled state, as the
-    // colour answer only paints controls the user can work with.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::ButtonText, text);
-        palette.setColor(group, QPalette::Text, text);
+    // colour answer only paints controls the user can work with: the
+    // system's grey text, which stays readable on the grey dialogs.
+    const QColor grey = toQt(GetSysColor(COLOR_GRAYTEXT));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor& shown = group == QPalette::Disabled ? grey : text;
+        palette.setColor(group, QPalette::WindowText, shown);
+        palette.setColor(group, QPalette::ButtonText, shown);
+        palette.setColor(group, QPalette::Text, shown);
     }
     // Setting an equal palette changes nothing, so a paint that asks again
     // does not schedule another paint.
