@@ -235,7 +235,8 @@ float AttributeMatch(const Items* rated[3], const int* merged)
     return score > -1.0f && score < 0.0f ? 0.0f : score;
 }
 
-// The mean of the four matches, before the listing rescales the scores.
+// The mean of the four matches (the student has results of every kind),
+// before the listing rescales the scores.
 float RawMatch(const AccountLists& account, const CareerTable& table, int career)
 {
     const CareerRecord& record = table.GetRecord(career);
@@ -252,9 +253,13 @@ float RawMatch(const AccountLists& account, const CareerTable& table, int career
     return total != 0.0f ? total / 4.0f : 0.0f;
 }
 
-// A negative score anywhere moves every score onto 20 ... 100 (-100 to
-// 20, 100 stays), as whole numbers.
-float Rescaled(float raw) { return (raw / 2.0f) * 80.0f / 50.0f + 20.0f; }
+// A negative score anywhere moves every listed score to 0.8 x score + 20
+// (-100 to -60, 0 to 20, 100 stays), kept as a whole number.
+float Rescaled(float raw)
+{
+    const float half = raw / 2.0f + 50.0f;
+    return (half - 50.0f) * 80.0f / 50.0f + 20.0f;
+}
 float ListedMatch(float raw, bool anyNegative)
 {
     if (!anyNegative)
