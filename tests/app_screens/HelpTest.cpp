@@ -185,7 +185,11 @@ TEST_F(HelpTest, HelpModeOpensTheTopicOfWhatTheNextClickLandsOnAndEscapeLeavesIt
 
     // The toolbar's button, then About chosen from the menu: its topic,
     // and no About box.
-    DuringHelpMode([&] { harness::SendCommand(Main(), ID_CONTEXT_HELP); },
+    CBitmapButton& button = Main()->GetBackgroundFrame()->GetHelpButton();
+    ASSERT_TRUE(button.IsWindowVisible());
+    CRect face;
+    button.GetClientRect(&face);
+    DuringHelpMode([&] { harness::Click(&button, face.CenterPoint()); },
                    [&] {
                        harness::HighlightMenuItem(Main(), ID_APP_ABOUT);
                        harness::ChooseMenuItem();
