@@ -455,10 +455,10 @@ public:
         bool inMenu = false;
         for (auto* widget = static_cast<QWidget*>(watched); widget && !wnd; widget = widget->parentWidget()) {
             wnd = LookupWidgetWnd(widget);
-            // An open menu of a frame keeps its keys, except the help keys,
-            // which ask the frame for help on the item highlighted.
+            // An open menu of a frame keeps its keys, except F1, which asks
+            // the frame for help on the item highlighted.
             if (!wnd && qobject_cast<QMenu*>(widget)) {
-                if (vk != VK_F1)
+                if (vk != VK_F1 || (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
                     return false;
                 inMenu = true;
                 continue;
