@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "framework/ContextHelpMode.h"
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"
 #include "framework/SerialFrame.h"
 #include "platform/ui/core/DeferredMsgQueue.h"
+#include "platform/ui/core/WinApp.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/draw/Bitmap.h"
 #include "platform/ui/draw/SysColors.h"
@@ -30,6 +32,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_PALETTECHANGED, OnPaletteChanged)
     ON_MESSAGE(WM_QUERYNEWPALETTE, OnQueryNewPalette)
     ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
+    ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -253,6 +257,12 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, CmdHandlerInfo* pHa
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // In help mode a menu's or key's command opens its help instead.
+    if (CContextHelpMode* mode = CContextHelpMode::GetActive(); mode && lParam == 0 && LOWORD(wParam) != 0) {
+        if (LOWORD(wParam) != ID_CONTEXT_HELP)
+            mode->OnCommand(LOWORD(wParam));
+        return TRUE;
+    }
     if (LOWORD(wParam) == kEnterCommand && lParam == 0)
         OnEnterKey();
     return CMDIFrameWnd::OnCommand(wParam, lParam);
@@ -310,4 +320,40 @@ BOOL CMainFrame::OnIdleHoverTip(LONG count, BOOL more)
         m_wndToolBar.ShowHoverTip(cursor);
     }
     return more;
+}
+
+// ---------------------------------------------------------------------------
+// Help
+
+LRESULT CMainFrame::OnMenuSelect(WPARAM wParam, LPARAM lParam)
+{
+    const bool closed = HIWORD(wParam) == 0xFFFF && lParam == 0;
+    const UINT id = closed || (HIWORD(wParam) & MF_POPUP) ? 0 : LOWORD(wParam);
+    m_nTrackedMenuCommand = id;
+    // The component frames give F1's help; they hear what is highlighted.
+    if (auto* frame = dynamic_cast<CSerialFrame*>(MDIGetActive()))
+        frame->SetTrackedMenuCommand(id);
+    return 0;
+}
+
+LRESULT CMainFrame::OnCommandHelp(WPARAM wParam, LPARAM lParam)
+{
+    DWORD context = static_cast<DWORD>(lParam);
+    if (context == 0) {
+        if (CMDIChildWnd* child = MDIGetActive())
+            if (const LRESULT answered = child->SendMessage(WM_COMMANDHELP, wParam, 0))
+                return answered;
+        context = FrameworkCommandHelpContext(m_nTrackedMenuCommand);
+        if (context == 0)
+            context = CSerialFrame::kNoScreenHelpContext;
+    }
+    if (CWinApp* app = AfxGetApp())
+        app->WinHelp(context, HELP_CONTEXT);
+    return TRUE;
+}
+
+void CMainFrame::OnContextHelp()
+{
+    CContextHelpMode mode(this);
+    mode.Run();
 }

@@ -5,8 +5,8 @@
 // active frame reconfigures with its own buttons, keeps its own size and
 // position for the options, limits itself to 640 x 485 at the least, relays
 // palette messages to the active screen, writes "For Help, press F1" at
-// the right of its menu bar, and turns a close request, or the desktop
-// shutting down, into a logout.
+// the right of its menu bar, gives F1's help and runs help mode, and turns
+// a close request, or the desktop shutting down, into a logout.
 #include <functional>
 
 #include "framework/MDIClient.h"
@@ -84,6 +84,16 @@ public:
     LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
     void OnEnterKey();
+    // The menu's highlighted item: kept, and told to the active component
+    // frame (CSerialFrame::SetTrackedMenuCommand).
+    LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
+    // F1's context: the active frame's (its screen's, or the highlighted
+    // framework command's); without a frame the highlighted framework
+    // command's, else the main window's (0x20002).
+    LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // Help mode (ContextHelpMode.h).
+    void OnContextHelp() override;
+    UINT GetTrackedMenuCommand() const { return m_nTrackedMenuCommand; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -105,4 +115,5 @@ private:
     CMainFrameOptions* m_pOptions = nullptr;
     CMainFrameOptions m_ownOptions;
     LogoutHandler m_logout;
+    UINT m_nTrackedMenuCommand = 0;
 };

@@ -35,3 +35,16 @@ void UpdatePointingCursor(BOOL overItem)
     else if (HCURSOR pointing = AfxLoadCursor(IDC_POINTING_HAND); pointing && GetCursor() == pointing)
         ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
+
+HCURSOR LoadHelpCursor()
+{
+    HCURSOR help = AfxLoadCursor(IDB_HELP_CURSOR);
+    if (!help) {
+        CBitmap picture;
+        if (picture.LoadBitmap(IDB_HELP_CURSOR)) {
+            RegisterCursorPicture(IDB_HELP_CURSOR, picture, CPoint(0, 0));
+            help = AfxLoadCursor(IDB_HELP_CURSOR);
+        }
+    }
+    return help ? help : LoadCursor(nullptr, IDC_CROSS);
+}

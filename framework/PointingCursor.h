@@ -2,6 +2,7 @@
 // The program's pointing cursor (a hand with its finger up), shown over
 // items that offer their definition.
 #include "platform/base/Types.h"
+#include "platform/ui/desktop/Cursor.h"
 
 class CBitmap;
 
@@ -18,3 +19,8 @@ void SetPointingCursor();
 // For a mouse move over a list: the pointing cursor over an item; off
 // the items the arrow comes back when the pointing cursor was shown.
 void UpdatePointingCursor(BOOL overItem);
+
+// The help cursor (picture 596) of help mode and of the tips' pick mode,
+// registered from its picture at the first call; the cross when the
+// picture is missing.
+HCURSOR LoadHelpCursor();

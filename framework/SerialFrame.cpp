@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/AccountDoc.h"
+#include "framework/ContextHelpMode.h"
 #include "framework/CurrentAccount.h"
 #include "framework/FormViewEx.h"
 #include "framework/MainFrame.h"
@@ -523,12 +524,10 @@ LRESULT CSerialFrame::OnCommandHelp(WPARAM wParam, LPARAM lParam)
 {
     DWORD context = static_cast<DWORD>(lParam);
     if (context == 0) {
-        const UINT tracking = m_nTrackedMenuCommand;
-        if (tracking > kFirstFrameworkCommand) {
-            context = tracking + kCommandHelpBase;
-        } else if (CView* view = GetActiveView()) {
-            return view->SendMessage(WM_COMMANDHELP, wParam, 0);
-        } else {
+        context = FrameworkCommandHelpContext(m_nTrackedMenuCommand);
+        if (context == 0) {
+            if (CView* view = GetActiveView())
+                return view->SendMessage(WM_COMMANDHELP, wParam, 0);
             context = kNoScreenHelpContext;
         }
     }

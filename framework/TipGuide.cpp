@@ -13,6 +13,7 @@
 
 #include "framework/FormViewEx.h"
 #include "framework/OverlayBitmapWnd.h"
+#include "framework/PointingCursor.h"
 #include "framework/TipBalloonDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ResourceTables.h"
@@ -404,15 +405,7 @@ void CTipGuide::RunPickMode()
         m_bActive = FALSE;
         return;
     }
-    HCURSOR help = AfxLoadCursor(kHelpCursor);
-    if (!help) {
-        CBitmap picture;
-        if (picture.LoadBitmap(kHelpCursor)) {
-            RegisterCursorPicture(kHelpCursor, picture, CPoint(0, 0));
-            help = AfxLoadCursor(kHelpCursor);
-        }
-    }
-    SetCursor(help ? help : LoadCursor(nullptr, IDC_CROSS));
+    SetCursor(LoadHelpCursor());
 
     m_pView->SetCapture();
     QEventLoop loop;

@@ -103,6 +103,8 @@ constexpr UINT WM_PTYPE_EVALUATE = WM_APP + 28;
 #define ID_HELP_USING 57668
 #define ID_CONTEXT_HELP 57669
 #define ID_HELP 57670
+// The framework's default help (the help's contents).
+#define ID_DEFAULT_HELP 57671
 
 // The main frame: its menu, accelerator table and first toolbar share
 // resource number 2; its window icon.

@@ -81,6 +81,7 @@
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "framework/ToolbarSetups.h"
+// The help viewer.
 #include "personality/PTypeTexts.h"
 #include "personality/PersonalityTypeTable.h"
 #include "personality/screens/IntroViewPType.h"
@@ -109,6 +110,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/harness/TestHarness.h"
+#include "platform/ui/help/HelpViewer.h"
 #include "vocabulary/AttrTable.h"
 
 // The Plane Flight introduction with two tips on it, so that the tip
@@ -1464,6 +1466,36 @@ void RenderJournalDialogs(CMainFrame* mainFrame)
     harness::DeliverPosted();
 }
 
+// The help viewer on the main screen's topic, on the contents and on the
+// index: of the build's help when it has topics, else of the tests' help.
+void SaveHelpViewer(const char* name)
+{
+    harness::DeliverPosted();
+    CHelpViewer* viewer = GetHelpViewer();
+    QWidget* window = viewer ? viewer->GetWindow() : nullptr;
+    const std::string path = g_folder + "/" + name + ".png";
+    if (window && window->grab().save(QString::fromStdString(path))) {
+        std::printf("%s\n", path.c_str());
+        ++g_written;
+    } else {
+        std::fprintf(stderr, "vxscreens: could not write %s\n", path.c_str());
+        ++g_failed;
+    }
+}
+
+void RenderHelpViewer(CVocatrixApp& app)
+{
+    const bool built = QFileInfo::exists(QStringLiteral(VX_BUILD_HELP_DIR "/") + CHelpViewer::kContentsTopic);
+    InstallHelpViewer(built ? VX_BUILD_HELP_DIR : VX_HELP_FIXTURE_DIR, CVocatrixApp::kHelpTitle);
+    app.WinHelp(IDD_BKGND_VIEW + HID_BASE_RESOURCE, HELP_CONTEXT);
+    SaveHelpViewer("help-main-screen");
+    app.WinHelp(0, HELP_FINDER);
+    SaveHelpViewer("help-contents");
+    app.WinHelp(0, HELP_INDEX);
+    SaveHelpViewer("help-index");
+    app.WinHelp(0, HELP_QUIT);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1573,6 +1605,7 @@ int main(int argc, char** argv)
     RenderJournalAnalysis(mainFrame);
     RenderJournalDialogs(mainFrame);
     RenderPrintDialogs(mainFrame);
+    RenderHelpViewer(app);
 
     mainFrame->SendMessage(WM_CLOSE);
     harness::DeliverPosted();

@@ -36,6 +36,7 @@
 #include "platform/ui/desktop/SessionEnd.h"
 #include "platform/ui/dialogs/MessageBoxPresenter.h"
 #include "platform/ui/frames/CreateContext.h"
+#include "platform/ui/help/HelpViewer.h"
 #include "resources/AnalyzerIds.h"
 #include "resources/AttributesIds.h"
 #include "resources/BrainstormerIds.h"
@@ -71,6 +72,14 @@ BEGIN_MESSAGE_MAP(CVocatrixApp, CWinApp)
     ON_COMMAND(ID_PRODUCT_SUPPORT, OnProductSupport)
     ON_COMMAND(ID_USER_ADMINISTRATION, OnAdministration)
     ON_UPDATE_COMMAND_UI(ID_USER_ADMINISTRATION, OnUpdateAdministration)
+    // The framework's help commands. Help Topics stands in every menu
+    // beside Index; it opens the contents, as the default help does.
+    ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+    ON_COMMAND(ID_HELP_INDEX, OnHelpIndex)
+    ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
+    ON_COMMAND(ID_HELP_USING, OnHelpUsing)
+    ON_COMMAND(ID_DEFAULT_HELP, OnHelpFinder)
 END_MESSAGE_MAP()
 
 CVocatrixApp::CVocatrixApp() = default;
@@ -82,6 +91,7 @@ CVocatrixApp::~CVocatrixApp()
             CTestLauncher::Set(i, nullptr);
     CTestLauncher::SetLoginFunction(nullptr);
     SetStockBrushes(nullptr);
+    RemoveHelpViewer();
     if (m_pMessageBoxes && GetMessageBoxHandler() == m_pMessageBoxes.get())
         SetMessageBoxHandler(nullptr);
 }
@@ -114,6 +124,7 @@ BOOL CVocatrixApp::InitInstance()
     InitProgramFolder();
     RegConfigureDefaultLocations(GetProgramFolder());
     RegisterResources();
+    InstallHelpViewer(GetProgramPath(kHelpFolder, TRUE), kHelpTitle);
     m_pPresenter = std::make_unique<Presenter>(GetMessageBoxHandler());
     m_pMessageBoxes = std::make_unique<CMessageBoxRoutine>(m_pPresenter.get());
     SetMessageBoxHandler(m_pMessageBoxes.get());
@@ -454,6 +465,9 @@ int CVocatrixApp::ExitInstance()
         m_options.SaveOptions();
     }
     CSessionEnd::Uninstall();
+    // The help window goes with the program.
+    WinHelp(0, HELP_QUIT);
+    RemoveHelpViewer();
     FreeCareerDatabase();
     m_instanceLock.Release();
     SetStockBrushes(nullptr);

@@ -34,6 +34,10 @@ class CVocatrixApp : public CWinApp {
 public:
     // The message for a resource the program cannot get hold of.
     static constexpr UINT kSystemProblemString = IDS_SYSTEM_PROBLEM;
+    // The help: its folder in the program folder (topics and context
+    // maps, platform/ui/help/HelpViewer.h) and its window's caption.
+    static constexpr const char* kHelpFolder = "help";
+    static constexpr const char* kHelpTitle = "Vocatrix Help";
 
     CVocatrixApp();
     ~CVocatrixApp() override;

@@ -43,6 +43,8 @@ constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 constexpr UINT WM_NOTIFY = 0x004E;
+// F1 in a window: a child's goes to its top-level window as WM_COMMANDHELP
+// (wParam and lParam 0) unless the child handles it.
 constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_KEYDOWN = 0x0100;
@@ -52,6 +54,10 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+// An item of the frame's menu is highlighted: LOWORD(wParam) its command
+// (0 for a separator or popup), HIWORD(wParam) its MF_ flags, lParam its
+// menu; HIWORD(wParam) 0xFFFF and lParam 0 when the menu closed.
+constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;

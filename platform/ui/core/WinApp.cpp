@@ -6,7 +6,9 @@
 
 #include "platform/ui/core/MessageQueue.h"
 #include "platform/ui/core/Wnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)
@@ -75,6 +77,27 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command)
     ++m_lastHelp.count;
     if (g_helpHandler)
         g_helpHandler(data, command);
+}
+
+void CWinApp::OnHelp()
+{
+    CWnd* active = CDialog::GetActiveModalDialog();
+    if (!active)
+        active = m_pMainWnd;
+    if (!active || !active->SendMessage(WM_COMMANDHELP, 0, 0))
+        WinHelp(0, HELP_FINDER);
+}
+
+void CWinApp::OnHelpIndex() { WinHelp(0, HELP_INDEX); }
+
+void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }
+
+void CWinApp::OnHelpUsing() { WinHelp(0, HELP_HELPONHELP); }
+
+void CWinApp::OnContextHelp()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
+        frame->OnContextHelp();
 }
 
 void CWinApp::SetHelpHandler(HelpHandler handler) { g_helpHandler = std::move(handler); }

@@ -26,9 +26,13 @@ class CWnd;
 constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr UINT HELP_QUIT = 0x0002;
 constexpr UINT HELP_INDEX = 0x0003;
-constexpr UINT HELP_CONTENTS = HELP_INDEX;
 constexpr UINT HELP_HELPONHELP = 0x0004;
 constexpr UINT HELP_FINDER = 0x000B;
+
+// The help contexts of a window made from a template (its template ID
+// plus HID_BASE_RESOURCE) and of a command (its ID plus HID_BASE_COMMAND).
+constexpr DWORD HID_BASE_COMMAND = 0x10000;
+constexpr DWORD HID_BASE_RESOURCE = 0x20000;
 
 // What opens the program's help for a request: the help file itself lies
 // outside the program, so the program that installs help installs this.
@@ -67,6 +71,20 @@ public:
         int count = 0;   // requests so far
     };
     const HelpRequest& GetLastHelpRequest() const { return m_lastHelp; }
+
+    // The framework's help commands, for the application's message map.
+    // F1: the active window (the innermost modal dialog, else the main
+    // window) is asked for its context with WM_COMMANDHELP (wParam and
+    // lParam 0), and opens help with it; a window that answers FALSE
+    // leaves the contents to open.
+    void OnHelp();
+    // The help's index; its contents (Help Topics, and the default help);
+    // the topic on using help.
+    void OnHelpIndex();
+    void OnHelpFinder();
+    void OnHelpUsing();
+    // Shift+F1: the main frame's help mode (CFrameWnd::OnContextHelp).
+    void OnContextHelp();
 
     // The exit command: the main window is asked to close.
     void OnAppExit();

@@ -1,11 +1,13 @@
 #include "platform/ui/core/Wnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -450,8 +452,17 @@ public:
         if (!vk)
             return false;
         CWnd* wnd = nullptr;
+        bool inMenu = false;
         for (auto* widget = static_cast<QWidget*>(watched); widget && !wnd; widget = widget->parentWidget()) {
             wnd = LookupWidgetWnd(widget);
+            // An open menu of a frame keeps its keys, except F1, which asks
+            // the frame for help on the item highlighted.
+            if (!wnd && qobject_cast<QMenu*>(widget)) {
+                if (vk != VK_F1 || (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+                    return false;
+                inMenu = true;
+                continue;
+            }
             // A window that is none of the program's (a message box) keeps
             // its keys: its owner's accelerators must not take its Enter.
             if (!wnd && widget->isWindow())
@@ -474,6 +485,11 @@ public:
             taken = current->PreTranslateMessage(&msg) != FALSE;
             hWnd = next;
         }
+        // Help has opened: the menu goes, as choosing an item closes it.
+        if (taken && inMenu)
+            while (QWidget* popup = QApplication::activePopupWidget())
+                if (!popup->close())
+                    break;
         return taken;
     }
 
@@ -1527,6 +1543,18 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return GetParent()->SendMessage(WM_SETCURSOR, wParam, lParam);
         return FALSE;
     case WM_NCACTIVATE: return TRUE;
+    case WM_KEYDOWN:
+        // F1 that nobody took (no frame's accelerator saw it): help for
+        // the window.
+        if (wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0)
+            SendMessage(WM_HELP, 0, 0);
+        return 0;
+    case WM_HELP:
+        // The window's top-level window gives its context: a dialog its
+        // own, a frame its active screen's.
+        if (CWnd* top = GetTopLevelParent())
+            return top->SendMessage(WM_COMMANDHELP, 0, 0);
+        return 0;
     default: return 0;
     }
 }

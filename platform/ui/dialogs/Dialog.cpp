@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
     ON_MESSAGE(DM_GETDEFID, OnGetDefID)
     ON_MESSAGE(DM_SETDEFID, OnSetDefID)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
     ON_WM_CLOSE()
@@ -358,6 +359,18 @@ LRESULT CDialog::OnGetDefID(WPARAM, LPARAM)
             }
     }
     return static_cast<LRESULT>(MAKELPARAM(static_cast<WORD>(id), DC_HASDEFID));
+}
+
+LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)
+{
+    DWORD_PTR context = static_cast<DWORD_PTR>(lParam);
+    if (context == 0 && m_nIDTemplate != 0)
+        context = m_nIDTemplate + HID_BASE_RESOURCE;
+    CWinApp* app = AfxGetApp();
+    if (context == 0 || !app)
+        return FALSE;
+    app->WinHelp(context, HELP_CONTEXT);
+    return TRUE;
 }
 
 LRESULT CDialog::OnSetDefID(WPARAM wParam, LPARAM)

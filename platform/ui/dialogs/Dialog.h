@@ -28,7 +28,8 @@
 // its owner (the screen's work area without one). A dialog window keeps
 // the size the program gives it: the user cannot resize or maximise it.
 // The dialog keys are taken in PreTranslateMessage, before the control
-// with the focus sees them.
+// with the focus sees them. F1 in a dialog opens help with the dialog's
+// context (OnCommandHelp).
 #include <functional>
 #include <optional>
 
@@ -129,6 +130,9 @@ protected:
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);
+    // Help for the dialog (F1 in it): the context given, else the
+    // template ID + HID_BASE_RESOURCE; FALSE without either.
+    LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnPaint();
 

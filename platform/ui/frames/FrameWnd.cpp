@@ -1,10 +1,13 @@
 #include "platform/ui/frames/FrameWnd.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -424,6 +427,45 @@ void CFrameWnd::DrawMenuBar()
 
 namespace {
 
+// The menus' look, with greyed items that highlight as the others do: the
+// frame hears of every item the user points at.
+class MenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* TheMenuStyle()
+{
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// Tells the frame which item of the popup is highlighted (WM_MENUSELECT),
+// and that the menu closed when the popup goes.
+void ReportMenuSelection(QMenu* qmenu, HMENU hMenu, HWND frame)
+{
+    qmenu->setStyle(TheMenuStyle());
+    QObject::connect(qmenu, &QMenu::hovered, qmenu, [hMenu, frame](QAction* action) {
+        const bool command = action->data().isValid();
+        const UINT id = command ? action->data().toUInt() : 0;
+        const UINT flags = command ? 0 : MF_POPUP;
+        CWnd::DeliverFromQt(frame, WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(flags)),
+                            reinterpret_cast<LPARAM>(hMenu));
+    });
+    QObject::connect(qmenu, &QMenu::aboutToHide, qmenu,
+                     [frame] { CWnd::DeliverFromQt(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); });
+}
+
 // Fills a Qt menu with the items of a popup; nested popups fill
 // themselves when they open.
 void FillPopup(QMenu* qmenu, HMENU hMenu, HWND frame)
@@ -443,6 +485,7 @@ void FillPopup(QMenu* qmenu, HMENU hMenu, HWND frame)
             CMenu* sub = menu->GetSubMenu(i);
             QMenu* qsub = qmenu->addMenu(MenuText(text));
             const HMENU hSub = sub ? sub->GetSafeHmenu() : nullptr;
+            ReportMenuSelection(qsub, hSub, frame);
             QObject::connect(qsub, &QMenu::aboutToShow, qsub, [qsub, hSub, frame, i] {
                 CWnd::DeliverFromQt(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hSub),
                                     MAKELPARAM(static_cast<WORD>(i), 0));
@@ -486,6 +529,7 @@ void CFrameWnd::RebuildMenuBar()
                 CMenu* sub = menu->GetSubMenu(i);
                 const HMENU hSub = sub ? sub->GetSafeHmenu() : nullptr;
                 QMenu* qmenu = m_pMenuBar->addMenu(MenuText(text));
+                ReportMenuSelection(qmenu, hSub, frame);
                 FillPopup(qmenu, hSub, frame);
                 QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, hSub, frame, i] {
                     CWnd::DeliverFromQt(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hSub),

@@ -105,7 +105,8 @@ public:
     HACCEL m_hAccelTable = nullptr;
 
     // The frame's menu bar. SetMenu shows the menu (null: no menu bar);
-    // the frame does not own it. A menu loaded by LoadFrame is the frame's
+    // the frame does not own it. While a popup of it is open, the frame
+    // hears WM_MENUSELECT for the item highlighted, and for the close. A menu loaded by LoadFrame is the frame's
     // own (m_menu) and lives as long as the frame.
     CMenu* GetMenu() const override;
     BOOL SetMenu(CMenu* menu) override;
@@ -125,6 +126,10 @@ public:
     // coordinates of the band, SM_CYMENU tall), shown over the right end of
     // the menu bar.
     void SetMenuBandImage(const QImage& band);
+
+    // Help mode (Shift+F1, CWinApp::OnContextHelp): the next click
+    // opens help for what it lands on. The base has none.
+    virtual void OnContextHelp() {}
 
     // When set the frame deletes itself after its window is destroyed.
     BOOL m_bAutoDelete = TRUE;

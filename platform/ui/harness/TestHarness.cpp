@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/core/Wnd.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/frames/FrameWnd.h"
 
 namespace harness {
 
@@ -332,6 +335,70 @@ BOOL PressKey(CWnd* wnd, UINT vk, UINT modifiers)
     }
     Settle();
     return TRUE;
+}
+
+BOOL HighlightMenuItem(CWnd* frame, UINT id)
+{
+    auto* frameWnd = dynamic_cast<CFrameWnd*>(frame);
+    QMenuBar* bar = frameWnd ? frameWnd->GetMenuBar() : nullptr;
+    if (!bar)
+        return FALSE;
+    CloseMenus();
+    for (QAction* title : bar->actions()) {
+        QMenu* popup = title->menu();
+        if (!popup)
+            continue;
+        const auto holds = [&]() -> QAction* {
+            for (QAction* action : popup->actions())
+                if (action->data().isValid() && action->data().toUInt() == id)
+                    return action;
+            return nullptr;
+        };
+        if (!holds())
+            continue;
+        // Opening the popup fills it again: the item is looked up anew.
+        bar->setActiveAction(title);
+        Settle();
+        QAction* item = holds();
+        if (!item || !popup->isVisible())
+            return FALSE;
+        popup->setActiveAction(item);
+        Settle();
+        return popup->activeAction() == item ? TRUE : FALSE;
+    }
+    return FALSE;
+}
+
+BOOL PressMenuKey(UINT vk, UINT modifiers)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    const int key = QtKey(vk);
+    if (!popup || key == 0)
+        return FALSE;
+    QTest::keyClick(popup, static_cast<Qt::Key>(key), QtModifiers(modifiers));
+    Settle();
+    return TRUE;
+}
+
+BOOL ChooseMenuItem()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = popup ? popup->activeAction() : nullptr;
+    if (!item)
+        return FALSE;
+    // A click on an item closes the menus before the item's command goes.
+    CloseMenus();
+    item->trigger();
+    Settle();
+    return TRUE;
+}
+
+void CloseMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        if (!popup->close())
+            break;
+    Settle();
 }
 
 BOOL TypeText(CWnd* wnd, const char* cp1252)

@@ -163,6 +163,18 @@ BOOL PressKey(CWnd* wnd, UINT vk, UINT modifiers = 0);
 // Types each character of a Windows-1252 text as a key press.
 BOOL TypeText(CWnd* wnd, const char* cp1252);
 
+// Menus of a frame's menu bar, as the user works them. HighlightMenuItem
+// opens the popup that holds the command (at the top level of the bar's
+// menus) and highlights its item, as moving the mouse onto it does;
+// FALSE when the frame shows no such item. PressMenuKey presses a key in
+// the open popup; ChooseMenuItem chooses the highlighted item (as a click
+// on it does) and CloseMenus closes the popups. Each delivers the
+// messages posted afterwards.
+BOOL HighlightMenuItem(CWnd* frame, UINT id);
+BOOL PressMenuKey(UINT vk, UINT modifiers = 0);
+BOOL ChooseMenuItem();
+void CloseMenus();
+
 // Pixels of the window with its children as shown: Grab and SavePng the
 // whole window (a frame's menu bar included), GrabClient its client area
 // alone, whose top-left pixel is client point (0, 0). For most windows the
