@@ -71,8 +71,9 @@ protected:
 
 TEST_F(HelpTest, F1OpensTheTopicOfTheMainScreenAndOfEachComponentsScreen)
 {
+    // The key reaches the screen that has the focus, as a user's press does.
     ASSERT_NE(MainScreen(), nullptr);
-    ASSERT_TRUE(harness::PressKey(Main(), VK_F1));
+    ASSERT_TRUE(harness::PressKey(MainScreen(), VK_F1));
     ExpectHelpFor(IDD_BKGND_VIEW + kScreenBase);
 
     for (const UINT button : {CBkgndView::kPTypeButton, CBkgndView::kPlaneButton, CBkgndView::kAnalyzerButton,
@@ -82,7 +83,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheMainScreenAndOfEachComponentsScreen)
         CFormViewEx* screen = ActiveScreen();
         ASSERT_NE(screen, nullptr);
         ASSERT_NE(screen, MainScreen());
-        ASSERT_TRUE(harness::PressKey(Main(), VK_F1));
+        ASSERT_TRUE(harness::PressKey(screen, VK_F1));
         ExpectHelpFor(ScreenContext(screen));
         Main()->CloseAllFrames(FALSE);
         harness::DeliverPosted();

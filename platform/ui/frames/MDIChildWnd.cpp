@@ -59,6 +59,15 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const { return dynamic_cast<CMDIFrameWnd*>(GetParentFrame()); }
 
+BOOL CMDIChildWnd::PreTranslateMessage(MSG* msg)
+{
+    CMDIFrameWnd* frame = GetMDIFrame();
+    if (msg->message == WM_KEYDOWN && m_hAccelTable && frame &&
+        TranslateAccelerator(frame->GetSafeHwnd(), m_hAccelTable, msg))
+        return TRUE;
+    return frame ? CWnd::PreTranslateMessage(msg) : CFrameWnd::PreTranslateMessage(msg);
+}
+
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
     const HWND hWnd = GetSafeHwnd();

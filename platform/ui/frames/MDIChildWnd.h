@@ -54,6 +54,12 @@ public:
 
     CWnd* GetMDIClientWnd() const { return GetParent(); }
 
+    // A child's accelerators send their commands to the MDI frame, whose
+    // routing reaches the active child and then the frame and the
+    // application; sent to the child itself, a command of the frame's or
+    // the application's (help) would go nowhere.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDestroy();

@@ -74,8 +74,11 @@ public:
         SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
         const int width = std::min(kWidth, static_cast<int>(work.right - work.left));
         const int height = std::min(kHeight, static_cast<int>(work.bottom - work.top));
-        // Beside the program's window rather than over its middle.
-        setGeometry(work.right - width, work.top, width, height);
+        // Beside the program's window rather than over its middle; moved
+        // as a whole window, so that the desktop's title bar stays on the
+        // screen.
+        resize(width, height);
+        move(work.right - width, work.top);
     }
 
     void Show(const std::string& file)
