@@ -10,11 +10,25 @@
 
 #include "app/screens/TestButton.h"
 #include "framework/FormViewEx.h"
+#include "framework/ReportPrinter.h"
 #include "platform/ui/controls/Static.h"
 #include "resources/ShellIds.h"
 
+struct AttrEntry;
+class CAttrScoreArray;
 class CDIB;
+class CPrintInfo;
+class CRatingList;
 class CSerialFrame;
+
+// The x of the marker on a preference scale: from the centre of the scale
+// toward the label of the larger score, one fortieth of the half scale per
+// point of difference (a difference of 40 reaches the scale's end).
+int ScaleMarkerX(int scoreA, int scoreB, const CRect& scale);
+// Whether a Life Analyzer score (already centred on 0) belongs to the
+// analysis class: 1 positive, 0 neutral, -1 negative; FALSE for any
+// other class.
+BOOL MatchesAnalysisClass(float score, int analysisClass);
 
 class CBkgndView : public CFormViewEx {
     DECLARE_DYNCREATE(CBkgndView)
@@ -49,6 +63,10 @@ public:
     // Only the background, in the colour WM_CTLCOLOR gives the view.
     void OnDraw(CDC* pDC) override;
 
+    // Prints the test results the user picks (the framework's print
+    // command on this view).
+    virtual void PrintResults();
+
     // Repaints the four exercise buttons (their status may have changed),
     // as after a login or a logout.
     void RefreshButtons();
@@ -73,6 +91,42 @@ public:
     LRESULT OnOpenAttributes(WPARAM wParam, LPARAM lParam);
     // Dark grey behind every control and the view.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // Enabled while someone is logged in who has a result to print.
+    void OnUpdatePrintResults(CCmdUI* pCmdUI);
+
+    // The print job: the dialog of which tests to print, then the pages.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // The sections of the printout. Each prints at the top of its
+    // rectangle and moves the rectangle's top below what it printed; the
+    // BOOL ones print nothing (FALSE) when their results are missing.
+    void PrintBody(CRect* page);
+    BOOL PrintInterests(CRect* rect);
+    BOOL PrintOccupationalCode(CRect* rect);
+    BOOL PrintPersonalityType(CRect* rect);
+    void PrintPreferenceScale(int scoreA, int scoreB, const char* labelA, const char* labelB, const CRect& row);
+    BOOL PrintCareerCategories(CRect* rect);
+    void PrintAttributeRatings(CRect* rect);
+    // One list's column: its heading over a framed box per level (+2 down
+    // to -2) with the captions in that order. Returns the y below it.
+    int PrintRatingColumn(const AttrEntry* table, const CRatingList& list, const char* heading,
+                          const char* const* captions, const CRect& column);
+    // One level's box from y, its items' names at x; the y of the next box.
+    int PrintRatingGroup(int level, const CRect& column, int y, int x, const char* const* captions,
+                         const AttrEntry* table, const CRatingList& list);
+    void PrintLifeAnalysis(CRect* rect);
+    int PrintAnalysisColumn(const AttrEntry* table, const CAttrScoreArray& scores, const char* heading,
+                            const CRect& column);
+    int PrintAnalysisGroup(int analysisClass, const CRect& column, int y, int x, const char* caption,
+                           const AttrEntry* table, const CAttrScoreArray& scores);
+
+    // The report printer of the print jobs (its line height and footer
+    // line stay after a job).
+    CReportPrinter& GetReportPrinter() { return m_printer; }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -82,6 +136,14 @@ private:
     // the start index (-1: none), under the wait cursor.
     static CSerialFrame* OpenComponent(int launcher, const CRuntimeClass* viewClass, int index, BOOL returnWhenDone);
 
+    // What the columns of the ratings and of the analysis share: the
+    // heading over a rule (the y of the first box), a box's caption (the
+    // y of its first line) and the box's frame around its lines (the y of
+    // the next box).
+    int PrintColumnHeading(const char* heading, const CRect& column);
+    int PrintGroupCaption(const char* caption, const CRect& column, int y);
+    int CloseGroupBox(const CRect& column, int boxTop, int y, int printedLines);
+
     CTestButton m_btnPlane;
     CTestButton m_btnPType;
     CTestButton m_btnAnalyzer;
@@ -90,4 +152,12 @@ private:
     std::unique_ptr<CDIB> m_pPicture;
     CStatic m_topLeft;
     CStatic m_bottomRight;
+
+    CReportPrinter m_printer;
+    BOOL m_bPrintPlane = FALSE;
+    BOOL m_bPrintPType = FALSE;
+    BOOL m_bPrintAttributes = FALSE;
+    BOOL m_bPrintJournal = FALSE;
+    // Where the body goes on at the next page (0-4).
+    int m_nPrintSection = 0;
 };

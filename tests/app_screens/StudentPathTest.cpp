@@ -44,6 +44,7 @@
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchResults.h"
 #include "framework/FormViewEx.h"
+#include "framework/ResultsPrintDlg.h"
 #include "framework/TipBalloonDlg.h"
 #include "framework/TipGuide.h"
 #include "personality/PTypeQuestions.h"
@@ -58,6 +59,8 @@
 #include "plane/screens/SeatScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Time.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/harness/RecordingPrinterDC.h"
 #include "platform/ui/harness/TestHarness.h"
 #include "resources/AnalyzerIds.h"
 #include "resources/AttributesIds.h"
@@ -68,6 +71,7 @@
 #include "tests/analyzer_screens/JournalEntryInput.h"
 #include "tests/app_screens/NewUserSession.h"
 #include "tests/support/ListDrag.h"
+#include "vocabulary/AttrTable.h"
 #include "vocabulary/AttrTables.h"
 
 namespace {
@@ -611,6 +615,47 @@ TEST_F(StudentPathTest, EveryComponentFeedsTheCareerRankingAndAllOfItComesBackAf
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(ListedScores(results), listed);
     EXPECT_FALSE(m_boxes.HadUnexpected());
+    EXPECT_FALSE(m_dialogs.HadUnexpected());
+}
+
+// ---- The finished student prints the test results from the main screen.
+TEST_F(StudentPathTest, TheFinishedStudentPrintsAllFourTestResultsOnThreePages)
+{
+    ASSERT_NO_FATAL_FAILURE(CompleteEveryComponent());
+    harness::CRecordedPrinting printing;
+    bool everyTestOffered = false;
+    m_dialogs.AnswerOnce(CResultsPrintDlg::IDD, [&](CDialog& dlg) {
+        everyTestOffered = true;
+        for (int id : {IDC_PRINT_PLANE, IDC_PRINT_PTYPE, IDC_PRINT_ATTRIBUTES, IDC_PRINT_JOURNAL}) {
+            auto* box = dynamic_cast<CButton*>(dlg.GetDialogItem(id));
+            everyTestOffered &= box && box->IsWindowEnabled() && box->GetCheck() == BST_CHECKED;
+        }
+        harness::ClickControl(&dlg, IDOK);
+        return dlg.GetPendingModalResult().value_or(kDialogStayed);
+    });
+    ASSERT_TRUE(Command(Main(), ID_USER_PRINT_RESULTS));
+    EXPECT_TRUE(everyTestOffered);
+    ASSERT_EQ(printing.JobCount(), 1);
+    const harness::PrintJob& job = printing.Job(0);
+    ASSERT_EQ(job.pages.size(), 3u);
+    const CAccountDoc& account = *GetCurrentAccount();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(job.pages[i].FindText("Sam Okafor      Test Results"), nullptr);
+        EXPECT_NE(job.pages[i].FindText("3/10/26"), nullptr);
+        EXPECT_NE(job.pages[i].FindText(("page " + std::to_string(i + 1)).c_str()), nullptr);
+    }
+    const harness::PrintedPage& first = job.pages[0];
+    ASSERT_FALSE(account.m_Interests.IsEmpty());
+    const char* favourite = CAttrTable(g_InterestTable).NameFromId(account.m_Interests.GetItem(0).id);
+    ASSERT_NE(favourite, nullptr);
+    ASSERT_TRUE(first.FindText("1.") && first.FindText(favourite));
+    EXPECT_EQ(first.FindText(favourite)->topLeft.y, first.FindText("1.")->topLeft.y);
+    EXPECT_NE(first.FindText(account.m_strTypeCode), nullptr);
+    EXPECT_NE(first.FindText(account.m_strCategoryLines[0].Mid(account.m_strCategoryLines[0].Find('\t') + 1)), nullptr);
+    EXPECT_NE(job.pages[1].FindText("Attribute Ratings"), nullptr);
+    EXPECT_NE(job.pages[2].FindText("Life Analysis"), nullptr);
+    EXPECT_NE(job.pages[2].FindText("organized"), nullptr);   // an entry's trait
     EXPECT_FALSE(m_dialogs.HadUnexpected());
 }
 
