@@ -96,7 +96,6 @@ public:
     // "80%" of a score; one that prints as 0 reads "0%", never "-0%".
     static CString FormatPercent(float score);
 
-    int GetTitlesToPrint() const { return m_nTitlesToPrint; }
     CReportPrinter& GetReportPrinter() { return m_printer; }
 
 protected:
