@@ -94,6 +94,7 @@ BEGIN_MESSAGE_MAP(CCareerInfoDlg, CDialog)
     ON_BN_CLICKED(IDC_CAREER_CROSSWALKS, OnCrosswalks)
     ON_BN_CLICKED(IDC_CAREER_HOW_I_MATCH, OnHowIMatch)
     ON_BN_CLICKED(IDC_CAREER_MORE_INFO, OnMoreInfo)
+    ON_BN_CLICKED(IDC_CAREER_PRINT, OnPrint)
     ON_WM_LBUTTONDOWN()
     ON_WM_SETCURSOR()
     ON_WM_CTLCOLOR()
@@ -144,9 +145,6 @@ BOOL CCareerInfoDlg::OnInitDialog()
     // The description wraps at the edit's width: it never scrolls sideways.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_editDescription.GetWidget()))
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Printing the description comes with the printing of the results.
-    if (CWnd* print = GetDialogItem(IDC_CAREER_PRINT))
-        print->EnableWindow(FALSE);
     if (CWnd* unemployment = GetDialogItem(IDC_CAREER_UNEMPLOYMENT_CAPTION))
         unemployment->SetFocus();
     m_btnMoreInfo.ShowWindow(IsOOHDisabled() ? SW_HIDE : SW_SHOW);
@@ -356,16 +354,7 @@ HBRUSH CCareerInfoDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlType)
     return GetStockBrushes().GetBrushHandle(color);
 }
 
-CString CCareerInfoDlg::FormatMatchText(float score)
-{
-    CString number;
-    number.Format("%.0f", static_cast<double>(score));
-    if (std::atof(number) == 0.0)
-        return "0% match";
-    CString text;
-    text.Format("%.0f%% match", static_cast<double>(score));
-    return text;
-}
+CString CCareerInfoDlg::FormatMatchText(float score) { return CSearchResults::FormatPercent(score) + " match"; }
 
 CRect CCareerInfoDlg::GetMatchStripRect() const
 {
@@ -467,6 +456,14 @@ void CCareerInfoDlg::OnHowIMatch()
     CCareerAttributesDlg attributes(*m_pCareer, TheCareerTable().GetTitle(m_nCareer), m_pMerged,
                                     frame ? &frame->GetCriteria() : nullptr, this);
     attributes.DoModal();
+    Redraw();
+}
+
+void CCareerInfoDlg::OnPrint()
+{
+    if (!m_pView)
+        return;
+    m_pView->RunPrintCommand();
     Redraw();
 }
 

@@ -118,6 +118,8 @@ protected:
     void OnCrosswalks();
     void OnHowIMatch();
     void OnMoreInfo();
+    // Prints the shown career's description through the view.
+    void OnPrint();
     void OnLButtonDown(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlType);

@@ -1,19 +1,27 @@
 #include "brainstormer/screens/SearchResults.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "app/CareerDatabase.h"
+#include "brainstormer/CareerSearch.h"
 #include "brainstormer/CareerTable.h"
+#include "brainstormer/CareerTexts.h"
 #include "brainstormer/SearchCriteria.h"
 #include "brainstormer/screens/CareerCategoriesDlg.h"
 #include "brainstormer/screens/CareerInfoDlg.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "framework/BasicAdvancedText.h"
+#include "framework/CareerListPrintDlg.h"
 #include "framework/DIB.h"
 #include "framework/ItemHitTest.h"
+#include "framework/ListCellDrawing.h"
 #include "framework/MainFrame.h"
 #include "framework/PointingCursor.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/ui/controls/CtlColor.h"
 #include "platform/ui/controls/ListCtrl.h"
@@ -23,7 +31,9 @@
 #include "platform/ui/core/WinApp.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/draw/Dc.h"
+#include "platform/ui/print/PrintInfo.h"
 #include "resources/FrameworkIds.h"
+#include "vocabulary/AttrTables.h"
 
 IMPLEMENT_DYNCREATE(CSearchResults, CFormViewEx)
 
@@ -42,6 +52,8 @@ BEGIN_MESSAGE_MAP(CSearchResults, CFormViewEx)
     ON_BN_CLICKED(IDC_RESULTS_ADVANCED, OnAdvanced)
     ON_BN_CLICKED(IDC_RESULTS_CATEGORIES, OnCareerCategories)
     ON_COMMAND(ID_HELP_TIPS, OnHelpTips)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateFilePrint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -109,6 +121,37 @@ const char* const kTipTexts[] = {
     "Click to generate a new list of careers based on the criteria you've selected.",
 };
 const int kTipDirections[] = {0, 0, 2, 2, 2, 2};
+
+// Printing: the report titles, the criteria names by type in the order
+// the criteria line lists them, and the description's label-value
+// sections.
+const char* const kTitlesReport = "Career Titles";
+const char* const kDescriptionReport = "Career Description";
+const char* const kCriteriaLabel = "Criteria Used:";
+const std::pair<int, const char*> kCriteriaNames[] = {
+    {CRITERIA_STYLES, "Personality Type"}, {CRITERIA_TYPES, "Occupational Personality Code"},
+    {CRITERIA_INTERESTS, "Interests"},     {CRITERIA_ACTIVITIES, "Activities"},
+    {CRITERIA_TRAITS, "Character Traits"}, {CRITERIA_CONTEXTS, "Work Context"},
+    {CRITERIA_FILTER, "Career Filter"},
+};
+constexpr int kTitleBufferSize = 400;
+constexpr int kLastSection = 11;
+// The description text goes on and on in section 1.
+constexpr int kTextSection = 1;
+// Word-wrapped with expanded tabs.
+constexpr UINT kListFormat = DT_WORDBREAK | DT_EXPANDTABS;
+// The description text: a word too long for a line is broken by
+// characters, so every page takes some of it and the text always ends.
+constexpr UINT kTextFormat = DT_WORDBREAK | DT_EDITCONTROL;
+
+// The height of the text wrapped into the rectangle's width.
+int MeasureWrapped(CReportPrinter& printer, const char* text, const CRect& rect, UINT format)
+{
+    CRect measured = rect;
+    return printer.DrawText(text, &measured, format | DT_CALCRECT);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 // The controls whose rectangles the tips take, in the order they are
 // added.
 const UINT kTipControlOrder[] = {IDC_RESULTS_CHECK_INTERESTS,  IDC_RESULTS_ADVANCED,       IDC_RESULTS_NEW_SEARCH,
@@ -441,6 +484,297 @@ void CSearchResults::OnUpdateSortMatch(CCmdUI* cmdUI)
 }
 
 void CSearchResults::OnHelpTips() { StartTipGuide(FALSE); }
+
+void CSearchResults::OnUpdateFilePrint(CCmdUI* cmdUI) { cmdUI->Enable(m_careerList.GetItemCount() > 0); }
+
+void CSearchResults::RunPrintCommand() { OnFilePrint(); }
+
+CString CSearchResults::FormatPercent(float score)
+{
+    CString text;
+    text.Format("%.0f", static_cast<double>(score));
+    if (std::atof(text) == 0.0)
+        return "0%";
+    return text + "%";
+}
+
+void CSearchResults::BuildCriteriaText(CString& buffer) const
+{
+    buffer.Empty();
+    if (!m_pFrame)
+        return;
+    for (const auto& [type, name] : kCriteriaNames) {
+        if (!m_pFrame->IsIncluded(type))
+            continue;
+        if (!buffer.IsEmpty())
+            buffer += ", ";
+        buffer += name;
+    }
+}
+
+BOOL CSearchResults::OnPreparePrinting(CPrintInfo* info)
+{
+    if (m_bNoDescription) {
+        CCareerListPrintDlg dialog(this);
+        dialog.m_b3StarAvail = m_careerList.CountAtLeast(3) > 0;
+        dialog.m_b2StarAvail = m_careerList.CountAtLeast(2) > 0;
+        dialog.m_b1StarAvail = m_careerList.CountAtLeast(1) > 0;
+        const int rows = m_careerList.GetItemCount();
+        dialog.m_nListCount = rows;
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        m_nMinStars = dialog.m_nMinStars;
+        if (dialog.m_nTopCount != 0)
+            m_nTitlesToPrint = std::min(dialog.m_nTopCount, rows);
+        else if (m_nMinStars != 0)
+            m_nTitlesToPrint = m_careerList.CountAtLeast(m_nMinStars);
+        else
+            m_nTitlesToPrint = rows;
+    }
+    m_nTitlesPrinted = 0;
+    info->m_bPreview = TRUE;
+    const BOOL ok = DoPreparePrinting(info);
+    info->m_bPreview = FALSE;
+    return ok;
+}
+
+void CSearchResults::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    m_printer.BeginPrinting(dc, info);
+    m_nDescriptionSection = 0;
+    info->m_nCurPage = 1;
+    m_nNextRow = 0;
+    // A job that ended early leaves no rest of its text to this one.
+    m_nContinuation = -1;
+    m_textCopy.clear();
+}
+
+void CSearchResults::OnPrepareDC(CDC* dc, CPrintInfo* info)
+{
+    CFormViewEx::OnPrepareDC(dc, info);
+    if (info)
+        info->m_bContinuePrinting = !m_printer.IsDone();
+}
+
+void CSearchResults::OnEndPrinting(CDC* dc, CPrintInfo* info)
+{
+    m_printer.DeleteFonts();
+    CFormViewEx::OnEndPrinting(dc, info);
+}
+
+void CSearchResults::OnPrint(CDC* dc, CPrintInfo* info)
+{
+    m_printer.GetPageRect(dc, &info->m_rectDraw);
+    CRect page = info->m_rectDraw;
+    const int margin = m_printer.InchesToPixels(0.33f);
+    page.left += margin;
+    page.right -= margin;
+    m_printer.PrintHeader(&page, m_bNoDescription ? kTitlesReport : kDescriptionReport);
+
+    if (m_bNoDescription) {
+        if (info->m_nCurPage == 1) {
+            m_printer.PrintText(page.left, page.top, kCriteriaLabel, CReportPrinter::FONT_BOLD);
+            CString criteria;
+            BuildCriteriaText(criteria);
+            CRect names = page;
+            names.left +=
+                m_printer.GetTextSize(kCriteriaLabel, CReportPrinter::FONT_BOLD).cx + m_printer.InchesToPixels(0.083f);
+            page.top += m_printer.DrawText(criteria, &names, DT_WORDBREAK) + m_printer.GetLineHeight();
+        }
+        CRect left = page;
+        left.right = left.left + page.Width() / 2;
+        CRect right = page;
+        right.left = right.right - page.Width() / 2;
+        if (!PrintTitleColumn(left) || (m_nTitlesPrinted < m_nTitlesToPrint && !PrintTitleColumn(right)) ||
+            m_nTitlesPrinted >= m_nTitlesToPrint)
+            m_printer.SetDone();
+    } else {
+        PrintDescription(&page, info);
+    }
+    m_printer.PrintFooter(&page, info);
+}
+
+BOOL CSearchResults::PrintTitleColumn(CRect column)
+{
+    CDC* dc = m_printer.GetDC();
+    m_printer.SelectFont(CReportPrinter::FONT_NORMAL);
+    const CareerTable& table = TheCareerTable();
+    while (m_nTitlesPrinted < m_nTitlesToPrint && !m_printer.IsPageFull(&column, 2.0f, 0)) {
+        int career = -1;
+        do {
+            career = FindCareer(m_nNextRow++);
+            if (career == -1)
+                return FALSE;
+        } while (m_nMinStars != 0 && m_careerList.RatingLevel(table.GetRecord(career).score) < m_nMinStars);
+
+        const float score = table.GetRecord(career).score;
+        // An eliminated career has no percentage, as its row shows none.
+        CString text = table.GetTitle(career);
+        if (score != SCORE_ELIMINATED)
+            text = FormatPercent(score) + "    " + text;
+        char buffer[kTitleBufferSize] = {};
+        std::strncpy(buffer, text, kTitleBufferSize - 1);
+        int tabStop = m_printer.InchesToPixels(0.026f);
+        FitTextToWidth(dc, buffer, kTitleBufferSize, column.Width() - m_printer.InchesToPixels(0.076f), 1, &tabStop);
+        dc->TabbedTextOut(column.left, column.top, CString(buffer), 1, &tabStop, column.left);
+        column.top = m_printer.LinesDown(column.top, 1.25f);
+        ++m_nTitlesPrinted;
+    }
+    m_printer.RestoreFont();
+    return TRUE;
+}
+
+BOOL CSearchResults::PrintWrappedText(const char* text, CRect* page)
+{
+    if (m_nContinuation < 0)
+        m_textCopy = text ? text : "";
+    const std::string rest = m_textCopy.substr(static_cast<std::size_t>(std::max(m_nContinuation, 0)));
+    const int lineHeight = m_printer.GetLineHeight();
+    CRect box = *page;
+    box.right -= 5 * m_printer.GetAveCharWidth();
+    const auto heightOf = [&](std::size_t length) {
+        return MeasureWrapped(m_printer, rest.substr(0, length).c_str(), box, kTextFormat);
+    };
+    const auto fits = [&](int height) { return page->top + height + 2 * lineHeight <= page->bottom; };
+
+    std::size_t length = rest.size();
+    int height = heightOf(length);
+    if (m_printer.IsPageFull(page, 2.0f, height)) {
+        // The text ends at the last space or line feed (with its carriage
+        // return) before which it fits; the height grows with the text, so
+        // the break is searched by halves.
+        std::vector<std::size_t> breaks;
+        for (std::size_t i = 1; i < rest.size(); ++i)
+            if (rest[i] == ' ' || rest[i] == '\n')
+                breaks.push_back(rest[i] == '\n' && rest[i - 1] == '\r' ? i - 1 : i);
+        std::size_t low = 0;
+        std::size_t high = breaks.size();
+        while (low < high) {
+            const std::size_t mid = (low + high) / 2;
+            if (fits(heightOf(breaks[mid])))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        length = low > 0 ? breaks[low - 1] : 0;
+        height = heightOf(length);
+        if (length == 0) {
+            // Not even the first word fits: as many of its characters as
+            // fit, and at least one line of them.
+            const int oneLine = MeasureWrapped(m_printer, "X", box, kTextFormat);
+            std::size_t low = 1;
+            std::size_t high = rest.size();
+            while (low < high) {
+                const std::size_t mid = (low + high + 1) / 2;
+                const int h = heightOf(mid);
+                if (fits(h) || h <= oneLine)
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            length = std::min(low, rest.size());
+            height = heightOf(length);
+        }
+    }
+
+    CRect drawn = box;
+    drawn.top = page->top;
+    drawn.bottom = std::max(page->bottom, page->top + height);
+    page->top += m_printer.DrawText(rest.substr(0, length).c_str(), &drawn, kTextFormat) + 2 * lineHeight;
+
+    std::size_t next = length;
+    while (next < rest.size() && IsBlank(rest[next]))
+        ++next;
+    if (next < rest.size()) {
+        m_nContinuation = std::max(m_nContinuation, 0) + static_cast<int>(next);
+        return FALSE;
+    }
+    m_nContinuation = -1;
+    m_textCopy.clear();
+    m_textCopy.shrink_to_fit();
+    return TRUE;
+}
+
+void CSearchResults::PrintDescription(CRect* page, CPrintInfo*)
+{
+    const CCareerInfoDlg* dialog = m_pOpenDescription;
+    const CareerRecord* career = dialog ? dialog->GetCareer() : nullptr;
+    if (!career) {
+        m_printer.SetDone();
+        return;
+    }
+    const CareerTable& table = TheCareerTable();
+    const int index = dialog->GetCareerIndex();
+    const int lineHeight = m_printer.GetLineHeight();
+    const auto labelValue = [&](const char* label, const char* value) {
+        if (m_printer.IsPageFull(page, 0.0f, 2 * lineHeight))
+            return false;
+        m_printer.PrintLabelValue(page->TopLeft(), label, value);
+        page->top = m_printer.LinesDown(page->top, 2.0f);
+        return true;
+    };
+    const auto block = [&](const char* label, const CString& lines, UINT format) {
+        const int height = MeasureWrapped(m_printer, lines, *page, format);
+        if (m_printer.IsPageFull(page, 1.25f, height + 2 * lineHeight))
+            return false;
+        m_printer.PrintText(page->left, page->top, label, CReportPrinter::FONT_BOLD);
+        page->top = m_printer.LinesDown(page->top, 1.25f);
+        CRect rect = *page;
+        page->top += m_printer.DrawText(lines, &rect, format) + 2 * lineHeight;
+        return true;
+    };
+    const auto outlook = [](LONG level) { return GetOutlookLevelName(static_cast<int>(level)); };
+
+    for (int section = m_nDescriptionSection; section <= kLastSection; ++section) {
+        bool printed = true;
+        switch (section) {
+        case 0: {
+            const char* title = table.GetTitle(index);
+            m_printer.PrintText(page->left, page->top, title, CReportPrinter::FONT_BOLD);
+            const float score = dialog->GetScore();
+            if (score != SCORE_ELIMINATED) {
+                const int x = page->left + m_printer.GetTextSize(title, CReportPrinter::FONT_BOLD).cx +
+                              m_printer.InchesToPixels(0.25f);
+                m_printer.PrintText(x, page->top, CCareerInfoDlg::FormatMatchText(score), CReportPrinter::FONT_NORMAL);
+            }
+            page->top = m_printer.LinesDown(page->top, 2.0f);
+            break;
+        }
+        case kTextSection: printed = PrintWrappedText(table.GetDescription(index), page) != FALSE; break;
+        case 2: printed = labelValue("Education:", GetEducationLabel(static_cast<int>(career->education))); break;
+        case 3: printed = labelValue("Annual Earnings:", outlook(career->earningsLevel)); break;
+        case 4: printed = labelValue("Part-time:", outlook(career->partTimeLevel)); break;
+        case 5: {
+            CString percent;
+            percent.Format("%.1f%%", static_cast<double>(career->selfEmployedPercent));
+            printed = labelValue("Self-employed:", percent);
+            break;
+        }
+        case 6: printed = labelValue("Unemployment Rate:", outlook(career->unemploymentLevel)); break;
+        case 7: printed = labelValue("Employment Change (numeric):", outlook(career->growthLevel)); break;
+        case 8: printed = labelValue("Employment Change (percent):", outlook(career->growthPercentLevel)); break;
+        case 9: printed = labelValue("Annual Openings:", outlook(career->openingsLevel)); break;
+        case 10: {
+            CString styles;
+            dialog->BuildPreferenceText(styles, career->stylePercent, FALSE);
+            printed = block("Personality Type:", styles, kListFormat);
+            break;
+        }
+        default: {
+            CString codes;
+            CCareerInfoDlg::BuildIdList(codes, g_TypeTable, career->codeIds, "\r\n");
+            printed = block("Occupational Personality Code:", codes, DT_WORDBREAK);
+            break;
+        }
+        }
+        if (!printed) {
+            // The section goes first on the next page.
+            m_nDescriptionSection = section;
+            return;
+        }
+    }
+    m_printer.SetDone();
+}
 
 void CSearchResults::SetupTipGuide()
 {

@@ -2,10 +2,12 @@
 // CSearchResults: the Career Brainstormer's list of suggested careers,
 // ranked by how well they match the included criteria.
 #include <functional>
+#include <string>
 
 #include "brainstormer/screens/CareerList.h"
 #include "brainstormer/screens/CriteriaCheckButton.h"
 #include "framework/FormViewEx.h"
+#include "framework/ReportPrinter.h"
 #include "framework/TipGuide.h"
 #include "platform/base/String.h"
 #include "platform/ui/controls/Button.h"
@@ -13,7 +15,9 @@
 
 class CCareerInfoDlg;
 class CCmdUI;
+class CDC;
 class CDIB;
+class CPrintInfo;
 class CSearchFrame;
 class CSSPNCtrl;
 struct NMHDR;
@@ -74,6 +78,26 @@ public:
     }
     BOOL HasNoDescription() const { return m_bNoDescription; }
 
+    // The print command as the description's Print button runs it: the
+    // description while one is open, else the list.
+    virtual void RunPrintCommand();
+
+    // The names of the criteria types the frame includes, joined by ", ".
+    void BuildCriteriaText(CString& buffer) const;
+    // The next titles of the list, one a line from the column's top while
+    // they fit; FALSE when the list has no more rows.
+    BOOL PrintTitleColumn(CRect column);
+    // The text (or its rest from the last page) word-wrapped from the
+    // page's top, as much as fits; FALSE when some is left for the next
+    // page. Moves page->top below what it drew.
+    BOOL PrintWrappedText(const char* text, CRect* page);
+    // The open description's sections from where the last page stopped.
+    void PrintDescription(CRect* page, CPrintInfo* info);
+    // "80%" of a score; one that prints as 0 reads "0%", never "-0%".
+    static CString FormatPercent(float score);
+
+    CReportPrinter& GetReportPrinter() { return m_printer; }
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -86,6 +110,13 @@ protected:
     void OnUpdateSortTitle(CCmdUI* cmdUI);
     void OnUpdateSortMatch(CCmdUI* cmdUI);
     void OnHelpTips();
+    void OnUpdateFilePrint(CCmdUI* cmdUI);
+
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -115,4 +146,16 @@ private:
     CCareerList m_careerList;
     int m_nCareersListed = 0;
     TipEntry m_tips[kTipCount + 1] = {};
+
+    // Printing. The description section goes on from one page to the
+    // next; a description cut at a page's end goes on from the
+    // continuation, an offset into the text copy (-1: none).
+    CReportPrinter m_printer;
+    int m_nDescriptionSection = 0;
+    int m_nTitlesToPrint = 0;
+    int m_nTitlesPrinted = 0;
+    std::string m_textCopy;
+    int m_nContinuation = -1;
+    int m_nMinStars = 0;
+    int m_nNextRow = 0;
 };

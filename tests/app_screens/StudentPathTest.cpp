@@ -11,6 +11,7 @@
 // logged in, on the main screen, for any further walk that needs one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -38,11 +39,13 @@
 #include "attributes/screens/RateAttributes.h"
 #include "brainstormer/CareerTable.h"
 #include "brainstormer/CriteriaList.h"
+#include "brainstormer/screens/CareerInfoDlg.h"
 #include "brainstormer/screens/CareerList.h"
 #include "brainstormer/screens/IntroViewSearch.h"
 #include "brainstormer/screens/IntroViewSearch2.h"
 #include "brainstormer/screens/SearchFrame.h"
 #include "brainstormer/screens/SearchResults.h"
+#include "framework/CareerListPrintDlg.h"
 #include "framework/FormViewEx.h"
 #include "framework/ResultsPrintDlg.h"
 #include "framework/TipBalloonDlg.h"
@@ -656,6 +659,68 @@ TEST_F(StudentPathTest, TheFinishedStudentPrintsAllFourTestResultsOnThreePages)
     EXPECT_NE(job.pages[1].FindText("Attribute Ratings"), nullptr);
     EXPECT_NE(job.pages[2].FindText("Life Analysis"), nullptr);
     EXPECT_NE(job.pages[2].FindText("organized"), nullptr);   // an entry's trait
+}
+
+// ---------------------------------------------------------------------------
+// The finished student's career printouts.
+
+TEST_F(StudentPathTest, TheFinishedStudentPrintsTheCareerTitlesAndOneCareersDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(CompleteEveryComponent());
+    harness::CRecordedPrinting printing;
+    CSearchResults* results = OpenCareerResults();
+    ASSERT_NE(results, nullptr);
+    auto* search = Active<CSearchFrame>();
+    ASSERT_NE(search, nullptr);
+
+    // Ctrl+P, the ten best.
+    m_dialogs.AnswerOnce(CCareerListPrintDlg::IDD, [](CDialog& dlg) {
+        dlg.GetDialogItem(IDC_PRINT_TOP_COUNT)->SetWindowText("10");
+        EXPECT_TRUE(harness::ClickControl(&dlg, IDOK));
+        return dlg.GetPendingModalResult().value_or(-1);
+    });
+    ASSERT_TRUE(harness::PressKey(Main(), 'P', harness::KEY_CONTROL));
+    ASSERT_EQ(printing.JobCount(), 1);
+    const harness::PrintJob& titles = printing.Job(0);
+    EXPECT_EQ(titles.reportTitle, "Career Titles");
+    ASSERT_EQ(titles.pages.size(), 1u);
+    EXPECT_NE(titles.pages[0].FindText(kUser), nullptr);
+    EXPECT_NE(titles.pages[0].FindText("Personality Type, Occupational Personality Code, Interests"), nullptr);
+    std::vector<int> tops;
+    for (int row = 0; row < 10; ++row) {
+        const CareerRecord* record = results->GetCareerList()->GetRecord(row);
+        ASSERT_NE(record, nullptr);
+        CString line;
+        line.Format("%.0f%%    %s", static_cast<double>(record->score),
+                    TheCareerTable().GetTitle(results->FindCareer(row)));
+        // A long title is cut to its column: its start is enough.
+        const harness::PrintedText* text = titles.pages[0].FindText(line.Left(30));
+        ASSERT_NE(text, nullptr) << line.GetString();
+        tops.push_back(text->topLeft.y);
+    }
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+    EXPECT_EQ(titles.pages[0].FindText(TheCareerTable().GetTitle(results->FindCareer(10))), nullptr);
+
+    // The best career's description, from its Print button.
+    m_dialogs.AnswerOnce(CCareerInfoDlg::IDD, [](CDialog& dlg) {
+        EXPECT_TRUE(harness::ClickControl(&dlg, IDC_CAREER_PRINT));
+        return IDCANCEL;
+    });
+    {
+        CCareerInfoDlg description(0, results);
+        description.DoModal();
+    }
+    ASSERT_EQ(printing.JobCount(), 2);
+    const harness::PrintJob& job = printing.Job(1);
+    EXPECT_EQ(job.reportTitle, "Career Description");
+    ASSERT_FALSE(job.pages.empty());
+    EXPECT_NE(job.pages[0].FindText(TheCareerTable().GetTitle(results->FindCareer(0))), nullptr);
+    EXPECT_NE(job.pages[0].FindText("% match"), nullptr);
+    EXPECT_NE(job.pages.back().FindText("Occupational Personality Code:"), nullptr);
+
+    ASSERT_TRUE(Command(search, ID_SEARCH_CLOSE));
+    ASSERT_TRUE(BackOnTheMainScreen());
+    EXPECT_FALSE(m_boxes.HadUnexpected());
     EXPECT_FALSE(m_dialogs.HadUnexpected());
 }
 

@@ -277,8 +277,7 @@ TEST_F(CareerInfoDlgTest, TheTemplateCarriesEveryCaption)
             else
                 EXPECT_EQ(TextOf(control), caption) << id;
         }
-        // Printing a description is not offered yet.
-        EXPECT_FALSE(dlg.GetDialogItem(IDC_CAREER_PRINT)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetDialogItem(IDC_CAREER_PRINT)->IsWindowEnabled());
     });
 }
 

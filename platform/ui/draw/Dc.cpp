@@ -850,16 +850,31 @@ int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
                 continue;
             }
             // Greedy filling; a word wider than the box keeps a line of
-            // its own.
+            // its own, or with DT_EDITCONTROL is broken by characters.
+            const bool breakWords = (format & DT_EDITCONTROL) && box.Width() > 0;
             const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
             QString line;
             for (const QString& word : words) {
                 const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-                if (!line.isEmpty() && fm.horizontalAdvance(candidate) > box.Width()) {
+                if (line.isEmpty() || fm.horizontalAdvance(candidate) <= box.Width()) {
+                    line = candidate;
+                } else {
                     lines << line;
                     line = word;
-                } else {
-                    line = candidate;
+                }
+                while (breakWords && line.size() > 1 && fm.horizontalAdvance(line) > box.Width()) {
+                    // The longest head that fits, at least one character.
+                    qsizetype low = 1;
+                    qsizetype high = line.size() - 1;
+                    while (low < high) {
+                        const qsizetype mid = (low + high + 1) / 2;
+                        if (fm.horizontalAdvance(line.left(mid)) <= box.Width())
+                            low = mid;
+                        else
+                            high = mid - 1;
+                    }
+                    lines << line.left(low);
+                    line = line.mid(low);
                 }
             }
             lines << line;

@@ -104,6 +104,10 @@ enum : UINT {
     DT_NOCLIP = 0x0100,
     DT_CALCRECT = 0x0400,
     DT_NOPREFIX = 0x0800,
+    // With DT_WORDBREAK: a word wider than the box is broken by characters
+    // (at least one a line), as a multi-line edit control breaks it, so
+    // none of it is lost to the clip.
+    DT_EDITCONTROL = 0x2000,
 };
 
 // Text alignment of TextOut.

@@ -418,6 +418,14 @@ TEST_F(DcTextTest, DrawTextPlacesLinesByFormat)
     CRect narrow(0, 0, extent.cx + 2, 0);
     EXPECT_EQ(m_dc.DrawText(CString("Hello Hello Hello"), &narrow, DT_WORDBREAK | DT_CALCRECT), 3 * tm.tmHeight);
     EXPECT_EQ(narrow.Height(), 3 * tm.tmHeight);
+    // A word wider than the box stays whole on its line, or with the edit
+    // control's breaking is cut by characters, every line within the box.
+    CRect whole(0, 0, extent.cx / 2, 0);
+    EXPECT_EQ(m_dc.DrawText(CString("Hello"), &whole, DT_WORDBREAK | DT_CALCRECT), tm.tmHeight);
+    CRect cut(0, 0, extent.cx / 2, 0);
+    const int cutHeight = m_dc.DrawText(CString("Hello Hello"), &cut, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+    EXPECT_GE(cutHeight, 4 * tm.tmHeight);
+    EXPECT_LE(cut.Width(), extent.cx / 2);
     CRect lines(0, 0, 96, 0);
     EXPECT_EQ(m_dc.DrawText(CString("a\r\nb\nc"), &lines, DT_CALCRECT), 3 * tm.tmHeight);
 
