@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +58,42 @@ std::string Hex(UINT value)
     std::ostringstream text;
     text << "0x" << std::hex << std::uppercase << value;
     return text.str();
+}
+
+// Every text that follows an opening (such as `href="`) up to the next
+// quote.
+std::vector<std::string> Quoted(const std::string& text, const std::string& opening)
+{
+    std::vector<std::string> values;
+    for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+        at += opening.size();
+        const auto end = text.find('"', at);
+        if (end == std::string::npos)
+            break;
+        values.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return values;
+}
+
+// The text between the first opening and the closing after it, with the
+// characters of `blank` removed; empty when either is missing or the text
+// holds a '<' (another element).
+std::string Between(const std::string& text, const std::string& opening, const std::string& closing,
+                    const std::string& blank)
+{
+    const auto start = text.find(opening);
+    if (start == std::string::npos)
+        return {};
+    const auto from = start + opening.size();
+    const auto end = text.find(closing, from);
+    if (end == std::string::npos)
+        return {};
+    std::string inside = text.substr(from, end - from);
+    if (inside.find('<') != std::string::npos)
+        return {};
+    std::erase_if(inside, [&](char c) { return blank.find(c) != std::string::npos; });
+    return inside;
 }
 
 struct Context {
@@ -155,12 +190,10 @@ std::string MissingContexts()
 // anchor its target lacks, or an address outside the folder.
 std::string BrokenLinks()
 {
-    const std::regex href("href=\"([^\"]*)\"");
     std::string broken;
     for (const fs::path& topic : Topics()) {
         const std::string text = ReadText(topic);
-        for (std::sregex_iterator link(text.begin(), text.end(), href), end; link != end; ++link) {
-            const std::string target = (*link)[1];
+        for (const std::string& target : Quoted(text, "href=\"")) {
             const auto hash = target.find('#');
             const std::string file = target.substr(0, hash);
             const fs::path path = file.empty() ? topic : kHelpDir / file;
@@ -194,17 +227,15 @@ TEST(HelpFileTest, MapsNameExistingTopicsOnce)
 
 TEST(HelpFileTest, EveryTopicHasATitleAndKeywords)
 {
-    const std::regex title("<title>\\s*[^<\\s][^<]*</title>");
-    const std::regex keywords("<meta name=\"keywords\" content=\"[^\"]*[^\"; ][^\"]*\">");
     ASSERT_TRUE(fs::is_regular_file(kHelpDir / "contents.html"));
     ASSERT_TRUE(fs::is_regular_file(kHelpDir / "index.html"));
     for (const fs::path& topic : Topics()) {
         SCOPED_TRACE(topic.filename().string());
         const std::string text = ReadText(topic);
-        EXPECT_TRUE(std::regex_search(text, title)) << "no title";
+        EXPECT_FALSE(Between(text, "<title>", "</title>", " \t\r\n").empty()) << "no title";
         // The index is written from the other topics' keywords and has none.
         if (topic.filename() != "index.html") {
-            EXPECT_TRUE(std::regex_search(text, keywords)) << "no keywords";
+            EXPECT_FALSE(Between(text, "<meta name=\"keywords\" content=\"", "\">", " ;").empty()) << "no keywords";
         }
     }
 }
