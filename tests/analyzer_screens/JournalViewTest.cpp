@@ -37,6 +37,7 @@
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
 #include "tests/framework/ComponentFrameHost.h"
+#include "tests/framework/OwnDemoFile.h"
 #include "vocabulary/AttrTables.h"
 
 namespace {
@@ -450,6 +451,7 @@ TEST_F(JournalViewTest, ADoubleClickOnARowOpensThatEntryAndCancelKeepsTheJournal
 TEST_F(JournalViewTest, TheDemonstrationJournalReplacesTheJournalOnItsPageUnmodified)
 {
     ASSERT_NE(Show({{"b", 3}}), nullptr);
+    OwnDemoFile demoFile(CJournalView::kDemoFileName);
     EXPECT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
     EXPECT_EQ(m_boxes.Count(), 0);
     EXPECT_EQ(m_pFrame->GetYear() * 10000 + m_pFrame->GetMonth() * 100 + m_pFrame->GetDay(), 20251009);

@@ -39,6 +39,7 @@
 #include "resources/AttributesIds.h"
 #include "resources/FrameworkIds.h"
 #include "tests/framework/ComponentFrameHost.h"
+#include "tests/framework/OwnDemoFile.h"
 #include "tests/support/ListDrag.h"
 #include "tests/support/TempDir.h"
 #include "vocabulary/AttrTables.h"
@@ -429,6 +430,7 @@ TEST_F(AttributesViewTest, DemonstrationDataWaitsForEveryStepThenFillsThem)
 
     // Only step 1 shown: it takes its list, the others wait.
     m_boxes.Expect("Click on each of the 3 tabs", IDOK);
+    OwnDemoFile demoFile(CAttributesView::kDemoFileName);
     EXPECT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
     EXPECT_STREQ(m_boxes.TextOf(0), "Click on each of the 3 tabs before initializing demo data.");
     EXPECT_FALSE(m_pFrame->IsModified());

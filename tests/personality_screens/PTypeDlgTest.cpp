@@ -16,6 +16,7 @@
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/desktop/Screen.h"
 #include "platform/ui/draw/Dc.h"
+#include "tests/framework/OwnDemoFile.h"
 #include "tests/personality_screens/QuestionScreenFixture.h"
 
 namespace {
@@ -143,7 +144,10 @@ TEST_F(PTypeDlgTest, WithEveryQuestionAnsweredPageDownHidesAndFindUnansweredIsDi
     ASSERT_NE(m_pView, nullptr);
     EXPECT_TRUE(m_pView->GetPageDownButton().IsWindowVisible());
     EXPECT_TRUE(Enabled(ID_PTYPE_FIND_UNANSWERED));
-    ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    {
+        OwnDemoFile demo(CPTypeDlg::kDemoFileName);
+        ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    }
     EXPECT_TRUE(m_pView->AllAnswered());
     EXPECT_FALSE(m_pView->GetPageDownButton().IsWindowVisible());
     EXPECT_FALSE(Enabled(ID_PTYPE_FIND_UNANSWERED));
@@ -162,7 +166,10 @@ TEST_F(PTypeDlgTest, WithEveryQuestionAnsweredPageDownHidesAndFindUnansweredIsDi
 TEST_F(PTypeDlgTest, AfterEraseAllQuestionOneIsTheFirstUnanswered)
 {
     ASSERT_NE(m_pView, nullptr);
-    ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    {
+        OwnDemoFile demo(CPTypeDlg::kDemoFileName);
+        ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    }
     m_pFrame->SetModified(FALSE);
     m_pFrame->SetTestModified(FALSE);
     {
@@ -268,7 +275,10 @@ TEST_F(PTypeDlgTest, DemonstrationAnswersComeFromTheSystemFolderAndGoBackTheSame
     ASSERT_NE(m_pView, nullptr);
     const std::vector<int> demo = DemoAnswers();
     ASSERT_EQ(demo.size(), static_cast<std::size_t>(kQuestionCount));
-    ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    {
+        OwnDemoFile demo(CPTypeDlg::kDemoFileName);
+        ASSERT_TRUE(harness::SendCommand(m_pFrame, ID_HELP_DEMO_INIT));
+    }
     EXPECT_EQ(RowAnswers(m_pView), demo);
     int answered = 0;
     for (int answer : demo)
