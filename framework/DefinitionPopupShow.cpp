@@ -32,13 +32,18 @@ void ShowDefinitionPopup(CString name, CWnd* focus, const AttrEntry* table)
     char* rtf = attrs.GetDescriptionRtf(buffer.data(), width);
     if (!rtf)
         return;
+    ShowDefinitionPopupAtMouse(rtf, width, kDefinitionPopupBelow);
+    delete[] rtf;
+}
+
+void ShowDefinitionPopupAtMouse(const char* rtf, int width, int placement)
+{
     POINT pt{};
     GetLatestMessagePos(&pt);
     if (g_presenter) {
-        g_presenter(rtf, width, kDefinitionPopupBelow, CPoint(pt.x, pt.y), TRUE);
-    } else {
-        CDefinitionPopupDlg popup(rtf, width, kDefinitionPopupBelow, CPoint(pt.x, pt.y), TRUE);
-        popup.DoModal();
+        g_presenter(rtf, width, placement, CPoint(pt.x, pt.y), TRUE);
+        return;
     }
-    delete[] rtf;
+    CDefinitionPopupDlg popup(rtf, width, placement, CPoint(pt.x, pt.y), TRUE);
+    popup.DoModal();
 }

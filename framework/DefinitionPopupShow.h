@@ -18,6 +18,12 @@ constexpr int kDefinitionPopupBelow = 3;
 // nothing.
 void ShowDefinitionPopup(CString name, CWnd* focus, const AttrEntry* table);
 
+// Shows the RTF text modally in the definition pop-up of the width, placed
+// (a CDefinitionPopupDlg placement) beside the mouse position of the
+// latest message, highlighted; through the presenter when one is
+// installed.
+void ShowDefinitionPopupAtMouse(const char* rtf, int width, int placement);
+
 // What shows the pop-up: rtf and width from the table, placement and
 // anchor (screen coordinates), highlight. Null restores the definition
 // pop-up dialog. Returns the presenter installed before.

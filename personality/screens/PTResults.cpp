@@ -6,6 +6,7 @@
 #include "framework/BindPanel.h"
 #include "framework/DIB.h"
 #include "framework/DefinitionPopupDlg.h"
+#include "framework/DefinitionPopupShow.h"
 #include "framework/ItemHitTest.h"
 #include "framework/PointingCursor.h"
 #include "framework/StockBrushes.h"
@@ -350,12 +351,7 @@ void CPTResults::ShowStyleDescription(int style)
     CAttrTable styles(g_StyleTable);
     int width = 0;
     char* rtf = styles.FormatDescriptionRtf(g_StyleTable[style].description, width);
-    POINT pt{};
-    GetLatestMessagePos(&pt);
-    {
-        CDefinitionPopupDlg popup(rtf, kStylePopupWidth, CDefinitionPopupDlg::kRight, CPoint(pt.x, pt.y), TRUE);
-        popup.DoModal();
-    }
+    ShowDefinitionPopupAtMouse(rtf, kStylePopupWidth, CDefinitionPopupDlg::kRight);
     delete[] rtf;
     ResumeTipGuide();
 }

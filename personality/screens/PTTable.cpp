@@ -4,6 +4,7 @@
 
 #include "framework/DIB.h"
 #include "framework/DefinitionPopupDlg.h"
+#include "framework/DefinitionPopupShow.h"
 #include "framework/ItemHitTest.h"
 #include "framework/PointingCursor.h"
 #include "framework/StockBrushes.h"
@@ -369,10 +370,7 @@ void CPTTable::ShowStyleDescription(int style)
     CAttrTable styles(g_StyleTable);
     int width = 0;
     char* rtf = styles.FormatDescriptionRtf(g_StyleTable[style].description, width);
-    POINT pt{};
-    GetLatestMessagePos(&pt);
-    CDefinitionPopupDlg popup(rtf, kStyleDescriptionWidth, CDefinitionPopupDlg::kLeft, CPoint(pt.x, pt.y), TRUE);
-    popup.DoModal();
+    ShowDefinitionPopupAtMouse(rtf, kStyleDescriptionWidth, CDefinitionPopupDlg::kLeft);
     delete[] rtf;
     ResumeTipGuide();
 }

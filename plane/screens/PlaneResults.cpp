@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/DefinitionPopupDlg.h"
+#include "framework/DefinitionPopupShow.h"
 #include "framework/ItemHitTest.h"
 #include "framework/MainMenuItems.h"
 #include "framework/PointingCursor.h"
@@ -339,12 +340,7 @@ void CPlaneResults::ShowTypeDescription(int record)
     CAttrTable types(g_TypeTable);
     int size = 0;
     char* rtf = types.FormatTypeDescriptionRtf(m_records[record].description, size);
-    POINT pt{};
-    GetLatestMessagePos(&pt);
-    {
-        CDefinitionPopupDlg popup(rtf, size, CDefinitionPopupDlg::kAbove, CPoint(pt.x, pt.y), TRUE);
-        popup.DoModal();
-    }
+    ShowDefinitionPopupAtMouse(rtf, size, CDefinitionPopupDlg::kAbove);
     delete[] rtf;
     ResumeTipGuide();
 }

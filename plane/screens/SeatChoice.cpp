@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "framework/DefinitionPopupDlg.h"
 #include "framework/DefinitionPopupShow.h"
 #include "framework/ItemHitTest.h"
 #include "framework/MainMenuItems.h"
@@ -578,11 +577,7 @@ CString CSeatChoice::PassengerInfoRtf(int index)
 
 void CSeatChoice::ShowPassengerInfo(int index)
 {
-    POINT pt{};
-    GetLatestMessagePos(&pt);
-    const CString rtf = PassengerInfoRtf(index);
-    CDefinitionPopupDlg popup(rtf.GetString(), kPassengerPopupWidth, kDefinitionPopupBelow, CPoint(pt.x, pt.y), TRUE);
-    popup.DoModal();
+    ShowDefinitionPopupAtMouse(PassengerInfoRtf(index).GetString(), kPassengerPopupWidth, kDefinitionPopupBelow);
 }
 
 BOOL CSeatChoice::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
